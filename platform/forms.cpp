@@ -1,0 +1,219 @@
+#include "forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct ProgramState {
+    bool ended = false;
+    std::vector<std::function<void()>> endingHooks;
+    std::vector<FormSlotBase*> formSlots;
+};
+
+ProgramState& program()
+{
+    static ProgramState state;
+    return state;
+}
+
+double logicalDpi()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInch();
+    return 96.0;
+}
+
+} // namespace
+
+int twipsToPixels(int twips)
+{
+    return qRound(twips * logicalDpi() / 1440.0);
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void placeControl(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+Form::Form(QWidget* parent)
+    : QDialog(parent)
+{
+    setModal(false);
+    setSizeGripEnabled(false);
+}
+
+void Form::setPlace(int left, int top, int width, int height, Border border)
+{
+    const QRect r = twipsRect(left, top, width, height);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::Sizable) {
+        flags |= Qt::WindowMinMaxButtonsHint;
+        resize(r.size());
+    } else {
+        setFixedSize(r.size());
+    }
+    setWindowFlags(flags);
+    // The stored place is the window's top left corner on the screen.
+    move(r.topLeft());
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!closingByProgram_)
+        emit closedByFrame();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::reject()
+{
+    // A dialog closes on Escape; the program's forms do not.
+}
+
+FormSlotBase::FormSlotBase()
+{
+    program().formSlots.push_back(this);
+    onClosedByFrame = [this] {
+        unload();
+        if (!anyShown())
+            endProgram();
+    };
+}
+
+FormSlotBase::~FormSlotBase()
+{
+    auto& formSlots = program().formSlots;
+    formSlots.erase(std::remove(formSlots.begin(), formSlots.end(), this), formSlots.end());
+    if (form_)
+        delete form_.data();
+}
+
+bool FormSlotBase::isShown() const
+{
+    return form_ && form_->isVisible();
+}
+
+Form& FormSlotBase::load()
+{
+    if (!form_) {
+        form_ = create();
+        QObject::connect(form_.data(), &Form::closedByFrame, [this] { closedByFrame(); });
+        form_->FormLoad();
+    }
+    return *form_;
+}
+
+void FormSlotBase::show()
+{
+    if (programEnded())
+        return;
+    Form& form = load();
+    if (programEnded()) // the Load handler may have ended the program
+        return;
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+void FormSlotBase::hide()
+{
+    if (form_)
+        form_->hide();
+}
+
+void FormSlotBase::unload()
+{
+    if (!form_)
+        return;
+    Form* form = form_.data();
+    form_ = nullptr;
+    form->closingByProgram_ = true;
+    form->hide();
+    form->disconnect();
+    // The form may be unloaded from inside one of its own handlers.
+    form->deleteLater();
+}
+
+void FormSlotBase::enable()
+{
+    load().setEnabled(true);
+}
+
+void FormSlotBase::disable()
+{
+    load().setEnabled(false);
+}
+
+void FormSlotBase::closedByFrame()
+{
+    if (onClosedByFrame)
+        onClosedByFrame();
+}
+
+const std::vector<FormSlotBase*>& FormSlotBase::all()
+{
+    return program().formSlots;
+}
+
+bool FormSlotBase::anyShown()
+{
+    const auto& formSlots = program().formSlots;
+    return std::any_of(formSlots.begin(), formSlots.end(), [](const FormSlotBase* s) { return s->isShown(); });
+}
+
+void FormSlotBase::unloadAll()
+{
+    for (FormSlotBase* slot : program().formSlots)
+        slot->unload();
+}
+
+void endProgram()
+{
+    ProgramState& state = program();
+    if (state.ended)
+        return;
+    state.ended = true;
+    for (auto& hook : state.endingHooks)
+        hook();
+    FormSlotBase::unloadAll();
+    QCoreApplication::exit(0);
+}
+
+bool programEnded()
+{
+    return program().ended;
+}
+
+void addEndingHook(std::function<void()> hook)
+{
+    program().endingHooks.push_back(std::move(hook));
+}
+
+void resetProgramForTests()
+{
+    program().ended = false;
+    program().endingHooks.clear();
+}
+
+} // namespace platform

@@ -34,7 +34,9 @@
 namespace {
 
 using vesk::bench::AllocationScope;
+using vesk::bench::Candidate;
 using vesk::bench::CountedAllocations;
+using vesk::bench::Word;
 using vesk::bench::WordPairs;
 
 constexpr const char* kAffixFile = "/usr/share/hunspell/pl_PL.aff";
@@ -70,31 +72,46 @@ private:
     int count_ = 0;
 };
 
-// One pass over all pairs for each way of deciding; each returns how many
-// candidates it accepted.
-std::uint64_t ComparePass(const WordPairs& pairs) {
-    std::uint64_t accepted = 0;
+// The two ways of deciding whether a candidate is a form of a base word: the
+// base is set once, then each of its candidates is judged.
+class ByCompare {
+public:
+    void SetBase(const Word& base) { SetPattern(base.cp1250, kCompareMode); }
+    bool IsForm(const Word& candidate) { return Compare(candidate.cp1250) == 1; }
+};
+
+class ByHunspell {
+public:
+    explicit ByHunspell(Hunhandle* speller) : speller_(speller) {}
+    void SetBase(const Word& base) { base_.emplace(speller_, base.iso8859_2); }
+    bool IsForm(const Word& candidate) { return Stems(speller_, candidate.iso8859_2).SharesOneWith(*base_); }
+
+private:
+    Hunhandle* speller_;
+    std::optional<Stems> base_;
+};
+
+// Judges every pair, giving each candidate and its answer to onAnswer.
+template <typename Way, typename OnAnswer>
+void JudgePairs(const WordPairs& pairs, Way& way, OnAnswer onAnswer) {
     for (const auto& group : pairs.groups) {
-        SetPattern(group.base.cp1250, kCompareMode);
+        way.SetBase(group.base);
         for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            accepted += static_cast<std::uint32_t>(Compare(pairs.candidates[i].word.cp1250));
+            onAnswer(pairs.candidates[i], way.IsForm(pairs.candidates[i].word));
         }
     }
+}
+
+// One timed pass: how many candidates the way accepts.
+template <typename Way>
+std::uint64_t CountAccepted(const WordPairs& pairs, Way& way) {
+    std::uint64_t accepted = 0;
+    JudgePairs(pairs, way, [&accepted](const Candidate&, bool form) { accepted += form ? 1 : 0; });
     return accepted;
 }
 
-std::uint64_t HunspellPass(const WordPairs& pairs, Hunhandle* speller) {
-    std::uint64_t accepted = 0;
-    for (const auto& group : pairs.groups) {
-        const Stems base(speller, group.base.iso8859_2);
-        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            accepted += Stems(speller, pairs.candidates[i].word.iso8859_2).SharesOneWith(base) ? 1 : 0;
-        }
-    }
-    return accepted;
-}
-
-std::uint64_t StrlenPass(const WordPairs& pairs) {
+// The floor: reads the bytes of each candidate and nothing else.
+std::uint64_t ReadCandidates(const WordPairs& pairs) {
     std::uint64_t bytes = 0;
     for (const auto& candidate : pairs.candidates) {
         const std::size_t length = std::strlen(candidate.word.cp1250);
@@ -172,27 +189,34 @@ double Percent(std::uint64_t part, std::uint64_t whole) {
     return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
 
-// Untimed: how often each way accepts the base word's own forms and the forms
-// of other words, and how often the two agree.
+// Untimed: how often each way accepts the base words' own forms and the forms
+// of other words, and how often the two ways agree.
 void PrintAnswers(const WordPairs& pairs, Hunhandle* speller) {
-    std::uint64_t own = 0, other = 0, compareOwn = 0, compareOther = 0, hunspellOwn = 0, hunspellOther = 0, agree = 0;
-    for (const auto& group : pairs.groups) {
-        SetPattern(group.base.cp1250, kCompareMode);
-        const Stems base(speller, group.base.iso8859_2);
-        for (std::size_t i = group.first; i < group.first + group.count; ++i) {
-            const auto& candidate = pairs.candidates[i];
-            const bool byCompare = Compare(candidate.word.cp1250) == 1;
-            const bool byHunspell = Stems(speller, candidate.word.iso8859_2).SharesOneWith(base);
-            (candidate.own ? own : other) += 1;
-            (candidate.own ? compareOwn : compareOther) += byCompare ? 1 : 0;
-            (candidate.own ? hunspellOwn : hunspellOther) += byHunspell ? 1 : 0;
-            agree += byCompare == byHunspell ? 1 : 0;
-        }
-    }
+    struct Tally {
+        std::uint64_t pairs = 0;
+        std::uint64_t byCompare = 0;
+        std::uint64_t byHunspell = 0;
+    } own, other;
+    std::vector<bool> compareAnswers;
+    ByCompare compare;
+    JudgePairs(pairs, compare, [&](const Candidate&, bool form) { compareAnswers.push_back(form); });
+
+    std::uint64_t agree = 0;
+    std::size_t next = 0;
+    ByHunspell hunspell(speller);
+    JudgePairs(pairs, hunspell, [&](const Candidate& candidate, bool form) {
+        const bool byCompare = compareAnswers[next++];
+        Tally& tally = candidate.own ? own : other;
+        tally.pairs += 1;
+        tally.byCompare += byCompare ? 1 : 0;
+        tally.byHunspell += form ? 1 : 0;
+        agree += byCompare == form ? 1 : 0;
+    });
     std::printf("Accepted, own forms / forms of other words: Compare %.1f%% / %.1f%%, Hunspell %.1f%% / %.1f%%; "
                 "they agree on %.1f%% of the pairs.\n",
-                Percent(compareOwn, own), Percent(compareOther, other), Percent(hunspellOwn, own),
-                Percent(hunspellOther, other), Percent(agree, own + other));
+                Percent(own.byCompare, own.pairs), Percent(other.byCompare, other.pairs),
+                Percent(own.byHunspell, own.pairs), Percent(other.byHunspell, other.pairs),
+                Percent(agree, own.pairs + other.pairs));
 }
 
 // Allocations counted in each benchmark over all of its runs.
@@ -275,13 +299,15 @@ int main(int argc, char** argv) {
 
     Allocations allocations;
     benchmark::RegisterBenchmark(kCompareName, [&](benchmark::State& state) {
-        RunPairs(state, pairs, true, allocations.compare, [&] { return ComparePass(pairs); });
+        ByCompare way;
+        RunPairs(state, pairs, true, allocations.compare, [&] { return CountAccepted(pairs, way); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kHunspellName, [&](benchmark::State& state) {
-        RunPairs(state, pairs, true, allocations.hunspell, [&] { return HunspellPass(pairs, speller); });
+        ByHunspell way(speller);
+        RunPairs(state, pairs, true, allocations.hunspell, [&] { return CountAccepted(pairs, way); });
     })->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kStrlenName, [&](benchmark::State& state) {
-        RunPairs(state, pairs, false, allocations.strlen, [&] { return StrlenPass(pairs); });
+        RunPairs(state, pairs, false, allocations.strlen, [&] { return ReadCandidates(pairs); });
     })->Unit(benchmark::kMicrosecond);
 
     TableReporter reporter;

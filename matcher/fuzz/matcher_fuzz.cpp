@@ -11,7 +11,7 @@
 //   after other candidates;
 // - SetPattern leaves the comparison fields of the match state as they were,
 //   and Compare leaves the pattern fields;
-// - neither call writes the caller's word;
+// - neither call writes the caller's word, and neither allocates;
 // - the lengths and match counts keep their bounds, the code strings hold only
 //   codes and their terminator, mode, ending class and tail tolerance keep
 //   their ranges, and the code pointers keep designating the buffers;
@@ -21,6 +21,8 @@
 #include "match_state.h"
 
 #include <vesk.h>
+
+#include <sanitizer/allocator_interface.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -44,6 +46,27 @@ void Check(bool holds, const char* what) {
         std::fprintf(stderr, "matcher_fuzz: %s\n", what);
         std::abort();
     }
+}
+
+// Allocations are counted while a call into the matcher runs.
+bool insideMatcher = false;
+std::size_t allocationsInside = 0;
+
+void OnAllocation(const volatile void*, std::size_t) {
+    if (insideMatcher) {
+        ++allocationsInside;
+    }
+}
+void OnRelease(const volatile void*) {}
+
+template <typename Call>
+auto InsideMatcher(Call call) {
+    allocationsInside = 0;
+    insideMatcher = true;
+    const auto result = call();
+    insideMatcher = false;
+    Check(allocationsInside == 0, "SetPattern or Compare allocated");
+    return result;
 }
 
 // A caller's word: its bytes in a buffer of exactly their size plus the
@@ -145,7 +168,10 @@ void CheckComparisonBounds() {
 
 void SetPatternChecked(const CallerWord& word, const char* passed, std::uint32_t modeArgument) {
     const ComparisonFields before = ComparisonFields::Now();
-    SetPattern(passed, modeArgument);
+    InsideMatcher([&] {
+        SetPattern(passed, modeArgument);
+        return true;
+    });
     word.CheckUnwritten();
     Check(ComparisonFields::Now() == before, "SetPattern changed a comparison field");
     CheckPatternBounds(modeArgument);
@@ -153,7 +179,7 @@ void SetPatternChecked(const CallerWord& word, const char* passed, std::uint32_t
 
 std::int32_t CompareChecked(const CallerWord& word, const char* passed) {
     const PatternFields pattern = PatternFields::Now();
-    const std::int32_t answer = Compare(passed);
+    const std::int32_t answer = InsideMatcher([&] { return Compare(passed); });
     word.CheckUnwritten();
     Check(answer == 0 || answer == 1, "Compare answered neither 0 nor 1");
     Check(PatternFields::Now() == pattern, "Compare changed a pattern field");
@@ -189,6 +215,11 @@ void SetPatternAll(const CallerWord& word, std::uint32_t modeArgument) {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Check(__sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0, "cannot hook allocations");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint32_t modeArgument = 0;

@@ -158,8 +158,8 @@ private slots:
             dalej[i]()->click();
         if (backToStepOne)
             forms().form2->Command4->click();
-        QWidget* shown = QApplication::activeWindow();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* shown = WizardFixture::activePage();
+        QVERIFY(shown);
         shown->close();
         QVERIFY(platform::programEnded());
         QCOMPARE(wizard.states(), QString());

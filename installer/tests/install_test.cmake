@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the build into a fresh prefix and checks the program, its desktop
 # entry and its icons.
 file(REMOVE_RECURSE "${PREFIX}")

@@ -90,11 +90,15 @@ private slots:
     {
         wizard.start();
         startWizard();
-        for (const char* p : {"Form1 &Dalej", "Form8 &Dalej", "Form2 &Dalej"}) {
-            press(QString::fromUtf8(p));
-            QVERIFY(QTest::qWaitForWindowActive(QApplication::activeWindow()));
-        }
-        QCOMPARE(QApplication::activeWindow(), &forms().form5.get());
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form1.get()));
+        press(QStringLiteral("Form1 &Dalej"));
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form8.get()));
+        press(QStringLiteral("Form8 &Dalej"));
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form2.get()));
+        press(QStringLiteral("Form2 &Dalej"));
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form5.get()));
+        press(QStringLiteral("Form5 &Wstecz"));
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form2.get()));
     }
 
     void stepOnePresetsTheSourceDrive_data()
@@ -251,8 +255,8 @@ private slots:
         wizard.start();
         startWizard();
         walk(road);
-        QWidget* page = QApplication::activeWindow();
-        QVERIFY(QTest::qWaitForWindowActive(page));
+        QWidget* page = WizardFixture::activePage();
+        QVERIFY(page);
         QWidget* focus = page->focusWidget();
         QVERIFY(focus);
         QVERIFY(!qobject_cast<QPushButton*>(focus)); // each page opens on its first control

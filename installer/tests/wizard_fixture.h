@@ -84,16 +84,29 @@ public:
     // "Form2 shown, Form8 hidden". Empty when none is loaded.
     QString states() const
     {
-        installer::Forms& f = installer::forms();
-        const std::array<std::pair<const char*, platform::FormSlotBase*>, 9> all {{{"Form1", &f.form1},
-            {"Form2", &f.form2}, {"Form3", &f.form3}, {"Form4", &f.form4}, {"Form5", &f.form5},
-            {"Form6", &f.form6}, {"Form7", &f.form7}, {"Form8", &f.form8}, {"Form9", &f.form9}}};
         QStringList states;
-        for (const auto& [name, slot] : all) {
+        for (const auto& [name, slot] : formSlots()) {
             if (slot->isLoaded())
                 states << QStringLiteral("%1 %2").arg(QLatin1String(name), slot->isShown() ? u"shown" : u"hidden");
         }
         return states.join(QStringLiteral(", "));
+    }
+
+    // The one form shown, made the active window (a key press needs it);
+    // nullptr unless exactly one form is shown.
+    static platform::Form* activePage()
+    {
+        platform::Form* page = nullptr;
+        for (const auto& [name, slot] : formSlots()) {
+            if (slot->isShown()) {
+                if (page)
+                    return nullptr;
+                page = &slot->load();
+            }
+        }
+        if (page && !activate(*page))
+            return nullptr;
+        return page;
     }
 
     // Makes a form the active window, as a key press needs.
@@ -126,6 +139,14 @@ protected:
     }
 
 private:
+    static std::array<std::pair<const char*, platform::FormSlotBase*>, 9> formSlots()
+    {
+        installer::Forms& f = installer::forms();
+        return {{{"Form1", &f.form1}, {"Form2", &f.form2}, {"Form3", &f.form3}, {"Form4", &f.form4},
+            {"Form5", &f.form5}, {"Form6", &f.form6}, {"Form7", &f.form7}, {"Form8", &f.form8},
+            {"Form9", &f.form9}}};
+    }
+
     std::unique_ptr<TestDrives> drives_;
     std::optional<installer::WizardRun> run_;
 };

@@ -12,10 +12,10 @@ Form5::Form5()
     setWizardWindow(*this, u"Instalator - Wybór opcji instalacji - Krok 3"_s, 1515, 1515, 6690, 4140);
 
     Picture1 = sidePictureBox(this);
-    Option1 = platform::placed(new QRadioButton(u"Standardowa - Instaluje wszystkie rozszerzenia"_s, this), 2040, 120, 4455, 495);
+    Option1 = platform::placed(new platform::OptionButton(u"Standardowa - Instaluje wszystkie rozszerzenia"_s, this), 2040, 120, 4455, 495);
     Option1->setFont(makeFont(DialogBold8));
     Option1->setChecked(true);
-    Option2 = platform::placed(new QRadioButton(u"Niestandardowa - Pozwala wybrać instalowane rozszerzenia"_s, this), 2040, 720, 4575, 615);
+    Option2 = platform::placed(new platform::OptionButton(u"Niestandardowa - Pozwala wybrać instalowane rozszerzenia"_s, this), 2040, 720, 4575, 615);
     Option2->setFont(makeFont(DialogBold8));
     Option2->setEnabled(false);
     Command1 = platform::placed(new platform::CommandButton(u"&Instaluj"_s, this), 2160, 3480, 1575, 495);

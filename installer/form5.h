@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 
-#include <QRadioButton>
 
 namespace installer {
 
@@ -15,8 +14,8 @@ public:
 
     // In tab order.
     platform::PictureBox* Picture1;
-    QRadioButton* Option1;             // standard, selected
-    QRadioButton* Option2;             // custom, disabled
+    platform::OptionButton* Option1;             // standard, selected
+    platform::OptionButton* Option2;             // custom, disabled
     platform::CommandButton* Command1; // "&Instaluj"
     platform::CommandButton* Command2; // "&Wstecz"
 

@@ -18,7 +18,8 @@ QIcon programIcon();
 // The 120 x 263 picture at the left of the wizard's pages.
 QPixmap sidePicture();
 
-// A font of the forms; face nullptr means the default dialog font.
+// A font of the forms; face nullptr means the default dialog font, the
+// application's font (setUpApplication makes it DialogFont).
 struct FontSpec {
     const char* face;
     double points;
@@ -26,6 +27,9 @@ struct FontSpec {
 };
 
 // face, size, weight
+// The default dialog font: the face and size the forms' controls were laid
+// out for, "Arial" resolving to a metric-compatible face.
+inline constexpr FontSpec DialogFont {"Arial", 8.25, false};
 inline constexpr FontSpec DialogBold8 {nullptr, 8.25, true};
 inline constexpr FontSpec DialogBold10 {nullptr, 9.75, true};
 inline constexpr FontSpec Dialog12 {nullptr, 12, false};

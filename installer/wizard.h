@@ -53,9 +53,9 @@ inline constexpr const char16_t* ApplicationTitle = u"Setup";
 // The title as the program reads it for each box.
 QString applicationTitle();
 
-// What the program sets up before its first form: its name and title, Qt's
-// own Polish texts for the standard buttons, and that the program ends only
-// by its ending step.
+// What the program sets up before its first form: its name and title, the
+// default dialog font, Qt's own Polish texts for the standard buttons, and
+// that the program ends only by its ending step.
 void setUpApplication();
 
 // The start of the program: the welcome form, shown at its place. It has no

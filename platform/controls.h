@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace platform {
@@ -24,6 +25,18 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(const QString& caption, Qt::Alignment alignment, QWidget* parent);
+};
+
+// An option button whose caption wraps within the button when it is too
+// long for one line; a click anywhere on the button selects it.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A picture box: draws its picture unscaled from its top left corner and

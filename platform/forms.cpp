@@ -62,7 +62,10 @@ Form::Form(QWidget* parent)
 void Form::setPlace(int left, int top, int width, int height, Border border)
 {
     const QRect r = twipsRect(left, top, width, height);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // With CustomizeWindowHint the window manager is told which buttons the
+    // title bar has; without it it shows them all.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (border == Border::Sizable) {
         flags |= Qt::WindowMinMaxButtonsHint;
         resize(r.size());

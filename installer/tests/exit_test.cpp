@@ -95,6 +95,19 @@ private slots:
         }
     }
 
+    void yesBringsTheAskingFormToTheFront()
+    {
+        wizard.start();
+        platform::Form* form2 = goTo(QStringLiteral("Form2"));
+        forms().form4.show(); // a browser left open in front
+        QVERIFY(QTest::qWaitForWindowActive(&forms().form4.get()));
+        wizard.answers = {platform::AnswerYes};
+        forms().form2->Command3->click();
+        QCOMPARE(wizard.boxes.size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(form2));
+        QCOMPARE(wizard.states(), QStringLiteral("Form2 shown, Form4 shown, Form5 hidden, Form8 hidden"));
+    }
+
     void theBoxItselfSaysTakAndNieAndEnterAnswersYes()
     {
         wizard.start();

@@ -162,6 +162,45 @@ private slots:
         QVERIFY(!c->font().italic() && !c->font().underline() && !c->font().strikeOut());
     }
 
+    // No caption is cut off: each fits its control in the control's font,
+    // wrapped where the control wraps.
+    void everyCaptionFitsItsControl_data()
+    {
+        QTest::addColumn<int>("dalejPresses");
+        QTest::addColumn<FormOf>("form");
+        QTest::newRow("Form1") << 0 << Welcome;
+        QTest::newRow("Form8") << 1 << Step1;
+        QTest::newRow("Form2") << 2 << Step2;
+        QTest::newRow("Form5") << 3 << Step3;
+    }
+    void everyCaptionFitsItsControl()
+    {
+        QFETCH(int, dalejPresses);
+        QFETCH(FormOf, form);
+        reach(dalejPresses);
+        for (QWidget* control : form()->findChildren<QWidget*>()) {
+            QString caption = captionOf(control);
+            if (caption.isEmpty() || qobject_cast<QLineEdit*>(control))
+                continue;
+            caption.remove(u'&');
+            const QFontMetrics metrics(control->font());
+            int room = control->width(), flags = Qt::TextWordWrap;
+            if (qobject_cast<QPushButton*>(control)) {
+                room -= 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                flags = 0;
+            } else if (qobject_cast<QAbstractButton*>(control)) {
+                room -= control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                    + control->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            } else if (qobject_cast<QGroupBox*>(control)) {
+                flags = 0;
+            }
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 10000), flags, caption);
+            QVERIFY2(needed.width() <= room && needed.height() <= control->height(),
+                qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                               .arg(caption).arg(needed.width()).arg(needed.height()).arg(room).arg(control->height())));
+        }
+    }
+
     void theNamedFacesResolveToMetricCompatibleFonts_data()
     {
         QTest::addColumn<QString>("face");

@@ -265,6 +265,61 @@ private slots:
         QVERIFY(wizard.boxes.isEmpty());
     }
 
+    // Alt with the underlined letter presses the button, as a click does.
+    void accessKeysPressTheButtons_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("statesAfter");
+        QTest::newRow("welcome Alt+D") << QStringList {} << int(Qt::Key_D) << "Form8 shown";
+        QTest::newRow("step 1 Alt+D") << QStringList {"Form1 &Dalej"} << int(Qt::Key_D) << "Form2 shown, Form8 hidden";
+        QTest::newRow("step 2 Alt+D") << QStringList {"Form1 &Dalej", "Form8 &Dalej"} << int(Qt::Key_D)
+                                      << "Form2 hidden, Form5 shown, Form8 hidden";
+        QTest::newRow("step 2 Alt+W") << QStringList {"Form1 &Dalej", "Form8 &Dalej"} << int(Qt::Key_W)
+                                      << "Form2 hidden, Form8 shown";
+        QTest::newRow("step 3 Alt+W") << QStringList {"Form1 &Dalej", "Form8 &Dalej", "Form2 &Dalej"} << int(Qt::Key_W)
+                                      << "Form2 shown, Form5 hidden, Form8 hidden";
+    }
+    void accessKeysPressTheButtons()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(int, key);
+        QFETCH(QString, statesAfter);
+        wizard.start();
+        startWizard();
+        walk(road);
+        QWidget* page = WizardFixture::activePage();
+        QVERIFY(page);
+        QTest::keyClick(page, Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(wizard.states(), statesAfter);
+    }
+
+    void escapeLeavesEveryPageAsItIs_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("welcome") << QStringList {} << "Form1 shown";
+        QTest::newRow("step 1") << QStringList {"Form1 &Dalej"} << "Form8 shown";
+        QTest::newRow("step 2") << QStringList {"Form1 &Dalej", "Form8 &Dalej"} << "Form2 shown, Form8 hidden";
+        QTest::newRow("step 3") << QStringList {"Form1 &Dalej", "Form8 &Dalej", "Form2 &Dalej"}
+                                << "Form2 hidden, Form5 shown, Form8 hidden";
+    }
+    void escapeLeavesEveryPageAsItIs()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(QString, states);
+        wizard.start();
+        startWizard();
+        walk(road);
+        QWidget* page = WizardFixture::activePage();
+        QVERIFY(page);
+        QTest::keyClick(page->focusWidget(), Qt::Key_Escape);
+        QTest::qWait(150); // what a key might press arrives this late
+        QCOMPARE(wizard.states(), states);
+        QVERIFY(wizard.boxes.isEmpty());
+        QVERIFY(!platform::programEnded());
+    }
+
     void stepThreeOffersOnlyTheStandardInstallation()
     {
         wizard.start();

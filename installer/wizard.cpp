@@ -1,5 +1,6 @@
 #include "wizard.h"
 
+#include "look.h"
 #include "platform/messagebox.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ void setUpApplication()
     const QString title = QString::fromUtf16(ApplicationTitle);
     QCoreApplication::setApplicationName(title);
     QCoreApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
+    QApplication::setFont(makeFont(DialogFont));
     // Closing a window by its frame ends the program only by the ending step.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

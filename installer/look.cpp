@@ -21,11 +21,11 @@ QPixmap sidePicture()
     return QPixmap(QStringLiteral(":/pictures/side.bmp"));
 }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FormFont& wanted)
 {
-    QFont f = spec.face ? QFont(QString::fromLatin1(spec.face)) : QApplication::font();
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
+    QFont f = wanted.face ? QFont(QString::fromLatin1(wanted.face)) : QApplication::font();
+    f.setPointSizeF(wanted.points);
+    f.setBold(wanted.bold);
     f.setItalic(false);
     f.setUnderline(false);
     f.setStrikeOut(false);

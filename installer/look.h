@@ -20,7 +20,7 @@ QPixmap sidePicture();
 
 // A font of the forms; face nullptr means the default dialog font, the
 // application's font (setUpApplication makes it DialogFont).
-struct FontSpec {
+struct FormFont {
     const char* face;
     double points;
     bool bold;
@@ -29,15 +29,15 @@ struct FontSpec {
 // face, size, weight
 // The default dialog font: the face and size the forms' controls were laid
 // out for, "Arial" resolving to a metric-compatible face.
-inline constexpr FontSpec DialogFont {"Arial", 8.25, false};
-inline constexpr FontSpec DialogBold8 {nullptr, 8.25, true};
-inline constexpr FontSpec DialogBold10 {nullptr, 9.75, true};
-inline constexpr FontSpec Dialog12 {nullptr, 12, false};
-inline constexpr FontSpec Arial10 {"Arial", 9.75, false};
-inline constexpr FontSpec ArialBold10 {"Arial", 9.75, true};
-inline constexpr FontSpec TimesBold18 {"Times New Roman", 18, true};
+inline constexpr FormFont DialogFont {"Arial", 8.25, false};
+inline constexpr FormFont DialogBold8 {nullptr, 8.25, true};
+inline constexpr FormFont DialogBold10 {nullptr, 9.75, true};
+inline constexpr FormFont Dialog12 {nullptr, 12, false};
+inline constexpr FormFont Arial10 {"Arial", 9.75, false};
+inline constexpr FormFont ArialBold10 {"Arial", 9.75, true};
+inline constexpr FormFont TimesBold18 {"Times New Roman", 18, true};
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FormFont& wanted);
 
 // Caption, place and border of a shown form, and the window icon.
 void setWizardWindow(platform::Form& form, const QString& caption, int left, int top, int width, int height,

@@ -7,14 +7,16 @@
 # printer of cups-filters behind the backend "keepjob", which keeps each job
 # as JOBDIR/job-N.pdf), runs the command with SETUP_TEST_JOBS=JOBDIR, then
 # removes the queue and the backend and stops the cupsd it started, by its
-# process id. Exits with the command's status, or 77 (skipped) when it cannot
-# set up the queue: not root, a tool missing, or a cupsd already running.
+# process id. Runs of it on one machine wait for each other. Exits with the
+# command's status, or 77 (skipped) when it cannot set up the queue: not root,
+# a tool missing, or a cupsd already running that it did not start.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 queue=setup-test-pdf
 backend=/usr/lib/cups/backend/keepjob
 pidfile=/run/cups/cupsd.pid
+lockfile=/run/lock/setup-test-cups.lock
 ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
 
 skip() {
@@ -27,9 +29,14 @@ jobs=$1
 shift
 
 [ "$(id -u)" -eq 0 ] || skip "starting cupsd and adding a print queue needs root"
-for tool in /usr/sbin/cupsd lpadmin lpstat pdftotext; do
+for tool in /usr/sbin/cupsd lpadmin lpstat pdftotext flock; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
+
+# One queue at a time on this machine: a second run waits for the first.
+mkdir -p "$(dirname "$lockfile")"
+exec 9>"$lockfile"
+flock -w 600 9 || skip "another run holds $lockfile"
 
 alive() { # a process that exists and is no zombie
   [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat")" != Z ]
@@ -40,13 +47,14 @@ if [ -s "$pidfile" ] && alive "$(cat "$pidfile")"; then
 fi
 
 cupsd_pid=
+backend_installed=
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
     lpadmin -x "$queue" 2>/dev/null
     kill "$cupsd_pid" 2>/dev/null
     for _ in $(seq 100); do alive "$cupsd_pid" || break; sleep 0.1; done
   fi
-  rm -f "$backend"
+  [ -z "$backend_installed" ] || rm -f "$backend"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -55,18 +63,25 @@ rm -rf "$jobs"
 mkdir -p "$jobs" || exit 1
 # The backend is in place before cupsd starts, so cupsd knows it.
 install -m 0700 "$here/keepjob" "$backend" || exit 1
+backend_installed=1
 rm -f "${HOME:-/root}/.cups/lpoptions" # it would name another default queue
 
-/usr/sbin/cupsd || skip "cupsd did not start"
+/usr/sbin/cupsd 9>&- || skip "cupsd did not start"
 for _ in $(seq 100); do
-  [ -s "$pidfile" ] && lpstat -r 2>/dev/null | grep -q 'is running' && break
+  [ -s "$pidfile" ] && break
   sleep 0.1
 done
 [ -s "$pidfile" ] || skip "cupsd wrote no process id to $pidfile"
 cupsd_pid=$(cat "$pidfile")
+for _ in $(seq 100); do
+  lpstat -r 2>/dev/null | grep -q 'is running' && break
+  sleep 0.1
+done
 lpstat -r 2>/dev/null | grep -q 'is running' || skip "cupsd does not answer"
 
+# A queue left by an interrupted run goes first, with the jobs it kept.
+lpadmin -x "$queue" 2>/dev/null
 lpadmin -p "$queue" -v "keepjob:$jobs" -E -m "$ppd" 2>/dev/null || skip "could not add the queue $queue"
 lpadmin -d "$queue" || skip "could not make $queue the default queue"
 
-SETUP_TEST_JOBS=$jobs "$@"
+SETUP_TEST_JOBS=$jobs "$@" 9>&-

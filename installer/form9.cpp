@@ -14,25 +14,17 @@ namespace {
 constexpr const char16_t* PrintNotice = u"Drukowanie Rozpocznie się po zakończeniu programu";
 constexpr const char16_t* NoPrinterMessage = u"Nie można drukować: nie znaleziono drukarki.";
 
-// The options in the order they are tested, and the caption of each; the
-// n-th prints stored document n.
-constexpr std::array<const char16_t*, 5> OptionCaptions = {
-    u"Dane personalne",
-    u"Charakterystyki rozszerzeń",
-    u"Oświadczenie",
-    u"Sposób instalacji",
-    u"Uwaga do OsKelmar 97",
-};
-
-struct Place {
+// The five options, Option1 first: caption, and place inside the frame.
+struct OptionRow {
+    const char16_t* caption;
     int left, top, width, height;
 };
-constexpr std::array<Place, 5> OptionPlaces = {{
-    {120, 240, 2295, 375},
-    {120, 600, 2895, 375},
-    {120, 960, 2895, 375},
-    {120, 1320, 2895, 375},
-    {120, 1680, 2895, 375},
+constexpr std::array<OptionRow, 5> OptionRows = {{
+    {u"Dane personalne", 120, 240, 2295, 375},
+    {u"Charakterystyki rozszerzeń", 120, 600, 2895, 375},
+    {u"Oświadczenie", 120, 960, 2895, 375},
+    {u"Sposób instalacji", 120, 1320, 2895, 375},
+    {u"Uwaga do OsKelmar 97", 120, 1680, 2895, 375},
 }};
 
 } // namespace
@@ -44,18 +36,17 @@ Form9::Form9()
 
     Picture1 = sidePictureBox(this, 3735);
     Frame1 = platform::placed(new QGroupBox(u"Co chcesz drukować?"_s, this), 2160, 480, 3135, 2295);
-    std::array<platform::OptionButton*, 5> options {};
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const Place& p = OptionPlaces[i];
-        // One group: the options share their frame, so at most one is set.
-        options[i] = platform::placed(new platform::OptionButton(QString::fromUtf16(OptionCaptions[i]), Frame1), p.left, p.top,
-                                      p.width, p.height);
-    }
-    Option1 = options[0];
-    Option2 = options[1];
-    Option3 = options[2];
-    Option4 = options[3];
-    Option5 = options[4];
+    // One group: the options share their frame, so at most one is set.
+    auto option = [this](std::size_t i) {
+        const OptionRow& row = OptionRows[i];
+        return platform::placed(new platform::OptionButton(QString::fromUtf16(row.caption), Frame1), row.left,
+                                row.top, row.width, row.height);
+    };
+    Option1 = option(0);
+    Option2 = option(1);
+    Option3 = option(2);
+    Option4 = option(3);
+    Option5 = option(4);
     Command1 = platform::placed(new platform::CommandButton(u"&Drukuj"_s, this), 2160, 3480, 1095, 495);
     Command2 = platform::placed(new platform::CommandButton(u"&Koniec"_s, this), 4320, 3480, 1095, 495);
 
@@ -65,9 +56,9 @@ Form9::Form9()
 
 int Form9::chosenDocument() const
 {
-    const std::array<const QRadioButton*, 5> options = {Option1, Option2, Option3, Option4, Option5};
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        if (options[i]->isChecked())
+    const auto all = options();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->isChecked())
             return int(i) + 1;
     }
     return 0;

@@ -32,6 +32,8 @@ public:
     void Command2Click();
 
 private:
+    // The options in the order they are tested; the n-th prints document n.
+    std::array<platform::OptionButton*, 5> options() const { return {Option1, Option2, Option3, Option4, Option5}; }
     // The document that the first set option selects; 0 when none is set.
     int chosenDocument() const;
 };

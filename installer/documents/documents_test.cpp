@@ -1,26 +1,15 @@
 // The five stored documents: what each one prints as plain text, and the
 // rich-text form they share.
-#include "documents.h"
+#include "documents_testing.h"
 
-#include "platform/richtext.h"
-
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-QByteArray rtfOf(int n)
-{
-    QFile file(storedDocumentPath(n));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QStringList paragraphsOf(int n)
 {
-    QString text = platform::rtfToPlainText(rtfOf(n));
+    QString text = storedDocumentText(n);
     if (!text.endsWith(u'\n'))
         return {};
     text.chop(1);
@@ -79,7 +68,7 @@ void DocumentsTest::plainText()
     QFETCH(int, aboutCharacters);
     QFETCH(QString, polishLine);
 
-    const QString text = platform::rtfToPlainText(rtfOf(n));
+    const QString text = storedDocumentText(n);
     const QStringList lines = paragraphsOf(n);
     QCOMPARE(lines.size(), paragraphs);
     for (int i = 0; i < emptyBefore; ++i)
@@ -152,7 +141,7 @@ void DocumentsTest::richTextForm()
 {
     QFETCH(int, n);
     QFETCH(int, bytes);
-    const QByteArray rtf = rtfOf(n);
+    const QByteArray rtf = storedDocumentRtf(n);
     QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl"));
     QVERIFY(rtf.contains("\\deflang1045"));
     QVERIFY(!rtf.contains("\\ansicpg"));
@@ -170,11 +159,11 @@ void DocumentsTest::richTextForm()
 
 void DocumentsTest::oneSharedHeader()
 {
-    const QByteArray header = headerOf(rtfOf(1));
+    const QByteArray header = headerOf(storedDocumentRtf(1));
     QVERIFY(header.contains("\\fcharset238"));
     QVERIFY(header.contains("{\\colortbl\\red0\\green0\\blue0;}"));
     for (int n = 2; n <= StoredDocumentCount; ++n)
-        QCOMPARE(headerOf(rtfOf(n)), header);
+        QCOMPARE(headerOf(storedDocumentRtf(n)), header);
 }
 
 QTEST_GUILESS_MAIN(DocumentsTest)

@@ -6,14 +6,12 @@
 // The test starts this same program with --wizard-child: the child opens the
 // completion form, goes on to the print form, prints documents 2 and 4,
 // says so, waits for the word to end, and then presses "&Koniec".
-#include "installer/documents/documents.h"
+#include "installer/documents/documents_testing.h"
 #include "installer/wizard.h"
-#include "platform/richtext.h"
 #include "platform/tests/printedpages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -27,14 +25,6 @@
 using namespace installer;
 
 namespace {
-
-QString documentText(int n)
-{
-    QFile file(storedDocumentPath(n));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return platform::rtfToPlainText(file.readAll());
-}
 
 // Answers the modal windows as a user would: Print in the printer dialog,
 // OK in a message box. Keeps the text of every message box.
@@ -131,7 +121,7 @@ void PrintCupsTest::printedDocumentsReachThePrinterWhenTheProgramEnds()
     const QString printed = testing_support::pdfText(files.front());
     QVERIFY(printed.contains(QStringLiteral("Charakterystyki rozszerzeń")));
     QVERIFY(printed.contains(QStringLiteral("Sposób instalacji i użycia")));
-    QCOMPARE(testing_support::wordsOf(printed), testing_support::wordsOf(documentText(2) + u'\n' + documentText(4)));
+    QCOMPARE(testing_support::wordsOf(printed), testing_support::wordsOf(storedDocumentText(2) + u'\n' + storedDocumentText(4)));
 }
 
 int main(int argc, char** argv)

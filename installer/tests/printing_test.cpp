@@ -1,13 +1,12 @@
 // The print form and the document store: what "&Drukuj" hands to the
 // printer and which boxes it shows, "&Koniec", and the form's look.
-#include "installer/documents/documents.h"
+#include "installer/documents/documents_testing.h"
 #include "installer/look.h"
 #include "platform/printer.h"
 #include "platform/richtext.h"
 #include "platform/tests/recordingprinter.h"
 #include "wizard_fixture.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <optional>
@@ -26,15 +25,6 @@ namespace {
 const QString Title = QStringLiteral("Setup");
 const ShownBox Notice {QStringLiteral("Drukowanie Rozpocznie się po zakończeniu programu"), 65, Title};
 const ShownBox NoPrinter {QStringLiteral("Nie można drukować: nie znaleziono drukarki."), 16, Title};
-
-// The plain text of stored document n, read straight from its file.
-QString documentText(int n)
-{
-    QFile file(storedDocumentPath(n));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return platform::rtfToPlainText(file.readAll());
-}
 
 QRadioButton* option(int n)
 {
@@ -231,7 +221,7 @@ void PrintingTest::drukuj()
 
     // The printer dialog comes first, over the print form, whatever is set.
     QCOMPARE(dialogOwners, QList<QWidget*>({&forms().form9.get()}));
-    QCOMPARE(printer().pending, printed ? QStringList({documentText(document)}) : QStringList());
+    QCOMPARE(printer().pending, printed ? QStringList({storedDocumentText(document)}) : QStringList());
     QCOMPARE(wizard.boxes, boxes);
     QVERIFY(printer().released.empty()); // nothing reaches the printer before the end
     QVERIFY(!platform::programEnded());
@@ -257,7 +247,7 @@ void PrintingTest::noticeAnswerChangesNothing()
     print(3);
     print(0);
     QCOMPARE(wizard.boxes, QList<ShownBox>({Notice, Notice}));
-    QCOMPARE(printer().pending, QStringList({documentText(3), documentText(3)}));
+    QCOMPARE(printer().pending, QStringList({storedDocumentText(3), storedDocumentText(3)}));
     QVERIFY(option(3)->isChecked());
     QCOMPARE(wizard.states(), QStringLiteral("Form6 hidden, Form7 shown, Form9 shown"));
 }
@@ -276,7 +266,7 @@ void PrintingTest::documentStoreIsLoadedHiddenByTheFirstPrint()
     QVERIFY(store.windowIcon().isNull());
     const std::array<platform::RichTextBox*, 5> boxes = {store.RTB1, store.RTB2, store.RTB3, store.RTB4, store.RTB5};
     for (int n = 1; n <= 5; ++n)
-        QCOMPARE(boxes[std::size_t(n - 1)]->text(), documentText(n));
+        QCOMPARE(boxes[std::size_t(n - 1)]->text(), storedDocumentText(n));
 }
 
 void PrintingTest::documentsArePrintedAsTheirPlainText_data()
@@ -310,7 +300,7 @@ void PrintingTest::twoPrintsGoIntoOneJobInOrder()
     print(4);
     print(4); // the same document again
     QCOMPARE(printer().jobsBegun, 1);
-    QCOMPARE(printer().pending, QStringList({documentText(2), documentText(4), documentText(4)}));
+    QCOMPARE(printer().pending, QStringList({storedDocumentText(2), storedDocumentText(4), storedDocumentText(4)}));
     QVERIFY(printer().released.empty());
 }
 
@@ -323,9 +313,9 @@ void PrintingTest::koniecAfterPrintingReleasesTheJob()
     QVERIFY(platform::programEnded());
     QCOMPARE(wizard.states(), QString()); // every form went
     QCOMPARE(printer().released.size(), std::size_t(1));
-    QCOMPARE(printer().released[0], QStringList({documentText(1), documentText(5)}));
+    QCOMPARE(printer().released[0], QStringList({storedDocumentText(1), storedDocumentText(5)}));
     // The paper: the second text begins on the line after the first.
-    QCOMPARE(RecordingPrinter::paperOf(printer().released[0]), documentText(1) + u'\n' + documentText(5) + u'\n');
+    QCOMPARE(RecordingPrinter::paperOf(printer().released[0]), storedDocumentText(1) + u'\n' + storedDocumentText(5) + u'\n');
 }
 
 void PrintingTest::koniecWithNothingPrintedPrintsNothing()
@@ -346,7 +336,7 @@ void PrintingTest::closingThePrintFormKeepsTheJobPending()
     QVERIFY(forms().form9->close()); // by its frame
     QCOMPARE(wizard.states(), QStringLiteral("Form6 hidden, Form7 shown"));
     QVERIFY(!platform::programEnded());
-    QCOMPARE(printer().pending, QStringList({documentText(3)}));
+    QCOMPARE(printer().pending, QStringList({storedDocumentText(3)}));
     QVERIFY(printer().released.empty());
 
     // "&Dalej" again: a fresh print form with no option set; the same job.
@@ -356,7 +346,7 @@ void PrintingTest::closingThePrintFormKeepsTheJobPending()
         QVERIFY(!option(n)->isChecked());
     print(1);
     QCOMPARE(printer().jobsBegun, 1);
-    QCOMPARE(printer().pending, QStringList({documentText(3), documentText(1)}));
+    QCOMPARE(printer().pending, QStringList({storedDocumentText(3), storedDocumentText(1)}));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -83,6 +83,13 @@ void copyTemplate(QLineEdit* Form3::*nameBox, QStringList& notInstalled)
         notInstalled << name;
 }
 
+// The completion form's text when templates were not installed, in place
+// of the one that says the installation succeeded.
+QString notInstalledReport(const QStringList& names)
+{
+    return QString::fromUtf16(NotInstalledText) + names.join(u", "_s) + QString::fromUtf16(NotInstalledAdvice);
+}
+
 } // namespace
 
 Form5::Form5()
@@ -118,6 +125,8 @@ void Form5::Command1Click()
     askForFloppy(ThirdFloppyPrompt);
     copyTemplate(ThirdFloppyTemplate, notInstalled);
     forms().form5.hide();
+    if (!notInstalled.isEmpty())
+        forms().form7->Label1->setText(notInstalledReport(notInstalled));
     forms().form7.show();
 }
 

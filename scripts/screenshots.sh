@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Starts the wizard under a virtual X server on the demo drive table, walks
-# from the welcome form to step 3 and back with its access keys, and saves a
-# screenshot of each page (and of the exit confirmation) under the build tree.
+# Starts the wizard under a virtual X server on the demo drive table and walks
+# the whole road of one installation with its access keys: the pages, a step
+# back, the exit confirmation (answered "Tak"), "&Instaluj" with both floppy
+# prompts, and the completion form, whose box it clears before "&Dalej" ends
+# the program. It saves a screenshot of each window under the build tree; the
+# templates land in the demo C: drive, OsKelmar/Szablony/Nowe/.
 # Usage: scripts/screenshots.sh [BUILD-DIRECTORY]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xsession.sh
 
 build=${1:-build/release}
 setup=$build/installer/setup
@@ -16,49 +20,10 @@ if [ ! -x "$setup" ] || [ ! -d "$demo" ]; then
 fi
 mkdir -p "$out"
 
-# A display number that no X server uses.
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=:$n
-
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/xdg-XXXXXX)}
-chmod 700 "$XDG_RUNTIME_DIR"
-SETUP_DRIVES="A:=$demo/a;C:=$demo/c" "$setup" &
+xsession_start
+SETUP_DRIVES="A:=$demo/a;C:=$demo/c" QT_QPA_PLATFORM=xcb "$setup" &
 setup_pid=$!
-pids+=("$setup_pid")
-
-# Waits until a window whose caption holds the text is shown; prints its id.
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  echo "screenshots: no window \"$1\"" >&2
-  return 1
-}
-
-# Makes the window active, presses the keys, waits for the next window.
-press() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  sleep 0.2
-  xdotool key "$2"
-}
+xsession_track "$setup_pid"
 
 shot() {
   sleep 0.5
@@ -77,11 +42,24 @@ press "$id" alt+w
 id=$(window "Krok 2")
 press "$id" alt+z
 box=$(window "^Setup$"); shot 5-exit-confirmation
-press "$box" alt+n   # "Nie": the program ends
+press "$box" alt+t   # "Tak": the wizard stays on step 2
+window_gone "$box"
+press "$id" Return   # "&Dalej", the default button
+id=$(window "Krok 3")
+press "$id" alt+i
+box=$(window "^Setup$"); shot 6-second-floppy
+press "$box" Return
+window_gone "$box"
+box=$(window "^Setup$"); shot 7-third-floppy
+press "$box" Return
+window_gone "$box"
+id=$(window "Instalacja zakończona"); shot 8-completion
+press "$id" space       # the check box has the focus: clear it
+shot 9-completion-box-cleared
+press "$id" alt+d         # with the box cleared the program ends
 
-for _ in $(seq 50); do kill -0 "$setup_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$setup_pid" 2>/dev/null; then
-  echo "screenshots: setup did not end on \"Nie\"" >&2
+if ! ended "$setup_pid"; then
+  echo "screenshots: setup did not end on \"&Dalej\" with the box cleared" >&2
   exit 1
 fi
 wait "$setup_pid"

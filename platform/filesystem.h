@@ -30,23 +30,34 @@ struct Drive {
 
 class FileSystem {
 public:
+    // No drives: every service fails.
+    FileSystem() = default;
     // A drive table such as "A:=/media/floppy;C:=/home/ola/c". Each malformed
     // entry gives one line on `warnings` naming it and is skipped.
+    // The current drive and its current directory come from the process's
+    // working directory.
     static FileSystem fromTable(const QString& table, QTextStream& warnings);
-    // SETUP_DRIVES, or when it is unset C: = the home directory and Z: = /.
+    // The same, with the working directory given: the drive whose root holds
+    // it (the longest root) is current, else C:, else the first drive.
+    static FileSystem fromTable(const QString& table, const QString& workingDirectory,
+                                QTextStream& warnings);
+    // SETUP_DRIVES, or when it is unset or empty C: = the home directory and
+    // Z: = /.
     static FileSystem fromEnvironment(QTextStream& warnings);
 
+    // The drives in letter order.
     const std::vector<Drive>& drives() const;
     // A drive can be selected when it is in the table and its root is a
     // readable directory (an empty floppy or disc drive cannot).
     bool canSelect(QChar letter) const;
 
-    // The current drive as "C:".
+    // The current drive as "C:"; empty when the table has no drive.
     QString currentDrive() const;
     // From a text whose first two characters are a letter and a colon.
     Status changeDrive(const QString& text);
 
-    // The current directory of a drive, in display form ("C:\", "C:\OsKelmar").
+    // The current directory of a drive, in display form ("C:\", "C:\OsKelmar");
+    // empty for a letter that is not in the table.
     QString currentDirectory(QChar letter) const;
     // Sets the current directory of the drive that the path names (or of the
     // current drive) without changing the current drive.
@@ -71,13 +82,31 @@ public:
     std::optional<QString> hostPath(const QString& path) const;
 
 private:
-    struct DriveState {
-        Drive drive;
-        QStringList current; // components of the current directory below the root
+    // Letter order, and the current drive and directories from the working
+    // directory.
+    FileSystem(std::vector<Drive> drives, const QString& workingDirectory);
+
+    // What a path names: a drive and the names below its root.
+    struct Place {
+        qsizetype drive = -1;
+        QStringList names;   // as on disk where found, as typed after that
+        qsizetype found = 0;       // how many leading names exist on disk
+        bool exists = false;       // the whole path exists
+        bool isDirectory = false;  // ... and is a directory
+        bool parentExists = false; // the directory that holds the last name exists
+        QString host;              // the path of this machine
     };
+
+    qsizetype indexOf(QChar letter) const;
+    // nullopt when the path names no drive of the table.
+    std::optional<Place> resolve(const QString& path) const;
+    // A place on a drive that can be selected, or why there is none.
+    std::optional<Place> reach(const QString& path, QString& why) const;
+    QString displayPath(qsizetype drive, const QStringList& names) const;
+
     std::vector<Drive> drives_;
-    std::vector<DriveState> state_;
-    int currentDrive_ = -1;
+    std::vector<QStringList> current_; // per drive: its current directory below the root
+    qsizetype currentDrive_ = -1;
 };
 
 // The process-wide file system, read from the environment at first use.

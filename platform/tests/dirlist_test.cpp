@@ -36,6 +36,15 @@ QTreeWidgetItem* entryNamed(const DirList& list, const QString& name)
     return found.isEmpty() ? nullptr : found.front();
 }
 
+// A double click as the window system delivers it: a click, then the double
+// click on the same spot.
+void doubleClick(DirList& list, const QTreeWidgetItem* entry)
+{
+    const QPoint at = list.visualItemRect(entry).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class DirListTest : public QObject {
@@ -187,7 +196,7 @@ void DirListTest::doubleClickOpensEntry()
 
     QTreeWidgetItem* target = entryNamed(list, entry);
     QVERIFY(target);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(target).center());
+    doubleClick(list, target);
     QCOMPARE(list.path(), path);
     QCOMPARE(changes.count(), 1);
 }

@@ -1,0 +1,140 @@
+#include "comparison.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "alignment.h"
+#include "match_state.h"
+#include "near_codes.h"
+#include "pattern.h"
+#include "transcription.h"
+
+namespace vesk {
+namespace {
+
+// The rests that mode 0 accepts after the stem, as codes.
+constexpr std::array<std::string_view, 26> CaseEndings = {{
+    "",     // no ending
+    "A",    // -a, -ia
+    "Ah",   // -ach, -iach
+    "AmI",  // -ami, -iami
+    "E",    // -e, -ie
+    "EGO",  // -ego, -iego
+    "EJ",   // -ej, -iej
+    "EM",   // -em, -iem
+    "EMU",  // -emu, -iemu
+    "I",    // -i
+    "IM",   // -im
+    "Ih",   // -ich
+    "ImI",  // -imi
+    "O",    // -o, -io
+    "OM",   // -om, -iom
+    "OwE",  // -owie
+    "OwI",  // -owi
+    "U",    // -u, -iu
+    "Y",    // -y
+    "YM",   // -ym
+    "Yh",   // -ych
+    "YmI",  // -ymi
+    "a",    // -ą, -ią
+    "e",    // -ę, -ię
+    "mI",   // -mi
+    "oW",   // -ów, -iów
+}};
+
+// Lengths and counts are taken as whole numbers: no difference wraps at 8 bits.
+struct Counts {
+  int PL, CL, PM, CM;
+};
+
+Counts CountsOf(const MatchState& state) {
+  return {state.PatternLength, state.CandidateLength, state.PatternMatched, state.CandidateMatched};
+}
+
+bool RestIsCaseEnding(const MatchState& state) {
+  const Counts n = CountsOf(state);
+  const std::string_view rest(reinterpret_cast<const char*>(state.CandidateCodes + n.CM),
+                              static_cast<std::size_t>(n.CL - n.CM));
+  return std::find(CaseEndings.begin(), CaseEndings.end(), rest) != CaseEndings.end();
+}
+
+// Class 2: after the whole stem, -ęć-/-ęt-/-ąt- or -eń-/-on- (imię, imienia).
+bool NasalStemContinues(Code x, Code y) {
+  return (IsSameOrNearCode(x, 'e') && IsSameOrNearCode(y, 'c')) ||
+         (IsSameOrNearCode(x, 'E') && IsSameOrNearCode(y, 'n'));
+}
+
+// Classes 8 and 16: the pattern's last code, unmatched, stands in the
+// candidate as "S" (Czech, czeski) or its last two as "i" "j" (mózg, móżdżek).
+bool ChangedStemEndFits(const MatchState& state) {
+  const Code* const pattern = state.PatternCodes;
+  const Code* const candidate = state.CandidateCodes;
+  const Counts n = CountsOf(state);
+  if (state.PatternEnding == EndingVowelCh) {
+    return candidate[n.CM] == 'S' && candidate[n.CM - 1] == pattern[n.PM - 1] &&
+           candidate[n.CM - 2] == pattern[n.PM - 2];
+  }
+  if (state.PatternEnding == EndingZetStop) {
+    return candidate[n.CM] == 'j' && candidate[n.CM - 1] == 'i';
+  }
+  return false;
+}
+
+// Modes 0 and 1: the pattern's whole stem, within the ending class's
+// allowances, followed by at most TailTolerance codes. May advance
+// CandidateMatched past codes that the allowances take into the stem.
+bool PassesStemTest(MatchState& state) {
+  const Counts n = CountsOf(state);
+  const std::uint16_t ending = state.PatternEnding;
+  bool whole = n.PM == n.PL;
+
+  if (whole) {
+    if (ending == EndingNasalE && n.CL - n.CM >= 2 &&
+        NasalStemContinues(state.CandidateCodes[n.CM], state.CandidateCodes[n.CM + 1])) {
+      state.CandidateMatched = static_cast<std::uint8_t>(n.CM + 2);
+    }
+  } else if ((ending == EndingAnin || ending == EndingUm) && n.PM == n.PL - 2) {
+    whole = true;
+  }
+  if (!whole && state.MatchMode == ModeShortRest && n.PM == n.PL - 1 && n.CM >= 2 && ChangedStemEndFits(state)) {
+    whole = true;
+    state.CandidateMatched = static_cast<std::uint8_t>(n.CM + 1);
+  }
+  if (!whole) return false;
+  return n.CL - state.CandidateMatched <= state.TailTolerance;
+}
+
+// Every mode other than 0 and 1: judged by matched and unmatched lengths.
+bool PassesLengthRule(const MatchState& state) {
+  const Counts n = CountsOf(state);
+  const int patternLeft = n.PL - n.PM;
+  if (patternLeft > 3 || n.PM < 2 || n.CM < 2) return false;
+  const int d = patternLeft + (n.CL - n.CM);
+  const int m = std::max(n.PM, n.CM);
+  if (m <= 4) return d <= 4;
+  if (m == 5) return d <= 6;
+  return true;
+}
+
+bool IsForm(MatchState& state) {
+  switch (state.MatchMode) {
+    case ModeShortRest:
+      return PassesStemTest(state);
+    case ModeCaseEnding:
+      return PassesStemTest(state) && RestIsCaseEnding(state);
+    default:
+      return PassesLengthRule(state);
+  }
+}
+
+}  // namespace
+
+std::int32_t Compare(const char* word) {
+  MatchState& state = State;
+  state.CandidateLength = static_cast<std::uint8_t>(TranscribeWord(word, state.CandidateCodes) - state.CandidateCodes);
+  AlignCandidate();
+  return IsForm(state) ? 1 : 0;
+}
+
+}  // namespace vesk

@@ -1,0 +1,17 @@
+# Fails unless the library's defined dynamic symbols are exactly SetPattern and Compare.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^ \n]+\n" names "${symbols}")
+set(defined)
+foreach(line IN LISTS names)
+  string(STRIP "${line}" name)
+  list(APPEND defined ${name})
+endforeach()
+list(SORT defined)
+if(NOT defined STREQUAL "Compare;SetPattern")
+  message(FATAL_ERROR "defined dynamic symbols are '${defined}', want Compare and SetPattern only:\n${symbols}")
+endif()
+message(STATUS "exports: ${defined}")

@@ -1,0 +1,168 @@
+// vesk-host run as a user runs it: arguments, standard input, and what it
+// prints and exits with.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class Host : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vesk-host-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override {
+    for (const char* name : {"/in", "/out", "/err"}) unlink((directory_ + name).c_str());
+    rmdir(directory_.c_str());
+  }
+
+  // Runs the host with these arguments and this standard input.
+  Outcome Run(std::vector<std::string> arguments, const std::string& input = "") {
+    const std::string in = directory_ + "/in", out = directory_ + "/out", err = directory_ + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    arguments.insert(arguments.begin(), VESK_HOST_PATH);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    Outcome outcome;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, VESK_HOST_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      ADD_FAILURE() << "cannot start " << VESK_HOST_PATH;
+      return outcome;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadFile(out);
+    outcome.err = ReadFile(err);
+    return outcome;
+  }
+
+  std::string directory_;
+};
+
+TEST_F(Host, JudgesCandidatesGivenAsArguments) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "kot", "0", "kota", "kotami", "kotek"});
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "kota 1\nkotami 1\nkotek 0\n");
+  EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(Host, JudgesCandidatesFromStandardInput) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "kot", "0"}, "kota\nkotami\r\nkotek\n");
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "kota 1\nkotami 1\nkotek 0\n");
+}
+
+TEST_F(Host, PassesPolishLettersInCp1250) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "stół", "0", "stołu", "stole", "STOŁÓW", "stol"});
+  EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "stołu 1\nstole 1\nSTOŁÓW 1\nstol 1\n");
+}
+
+TEST_F(Host, PassesTheMode) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "dom", "1", "domkiem", "domowego"});
+  EXPECT_EQ(outcome.out, "domkiem 1\ndomowego 0\n");
+}
+
+TEST_F(Host, SkipsAWordWithoutACp1250FormAndFails) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "kot", "0", "kota", "кот", "kotek"});
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.out, "kota 1\nkotek 0\n");
+  EXPECT_NE(outcome.err.find("\"кот\" has no cp1250 form"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, RefusesAPatternWithoutACp1250Form) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "日本", "0", "kota"});
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_NE(outcome.err.find("has no cp1250 form"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, RefusesInvalidUtf8) {
+  const Outcome outcome = Run({VESK_LIBRARY_PATH, "kot", "0"}, "kota\n\xC5\n");
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.out, "kota 1\n");
+  EXPECT_NE(outcome.err.find("has no cp1250 form"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, ReportsAMissingLibrary) {
+  const Outcome outcome = Run({directory_ + "/no-such/Vesk.so", "kot", "0", "kota"});
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_NE(outcome.err.find("cannot load the library"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, ReportsAFileThatIsNoLibrary) {
+  const Outcome outcome = Run({directory_ + "/in", "kot", "0", "kota"}, "not a library\n");
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_NE(outcome.err.find("cannot load the library"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, ReportsALibraryWithoutTheExports) {
+  const Outcome outcome = Run({LIBRARY_WITHOUT_EXPORTS_PATH, "kot", "0", "kota"});
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_NE(outcome.err.find("does not export SetPattern"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, TakesALibraryNameWithoutSlashFromTheCurrentDirectory) {
+  // Not from the loader's search path, where a system library of that name lives.
+  const Outcome outcome = Run({"libc.so.6", "kot", "0", "kota"});
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_NE(outcome.err.find("cannot load the library libc.so.6"), std::string::npos) << outcome.err;
+}
+
+TEST_F(Host, ExplainsItsArguments) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {VESK_LIBRARY_PATH, "kot"}}) {
+    const Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_NE(outcome.err.find("usage: vesk-host LIBRARY PATTERN MODE [CANDIDATE...]"), std::string::npos);
+  }
+}
+
+TEST_F(Host, RefusesAModeThatIsNoNumber) {
+  for (const char* mode : {"x", "-1", "4294967296", ""}) {
+    const Outcome outcome = Run({VESK_LIBRARY_PATH, "kot", mode, "kota"});
+    EXPECT_EQ(outcome.exitStatus, 2) << mode;
+    EXPECT_EQ(outcome.out, "") << mode;
+    EXPECT_NE(outcome.err.find("is no whole number"), std::string::npos) << outcome.err;
+  }
+}
+
+}  // namespace

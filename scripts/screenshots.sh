@@ -71,6 +71,10 @@ press "$id" alt+d
 id=$(window "Krok 1"); shot 2-step1-source-drive
 press "$id" alt+d
 id=$(window "Krok 2"); shot 3-step2-suite-directory
+press "$id" alt+p
+browser=$(window "Przeglądaj"); shot 3a-step2-browser
+press "$browser" alt+a   # "&Anuluj": back to step 2
+sleep 0.3
 press "$id" alt+d
 id=$(window "Krok 3"); shot 4-step3-installation-type
 press "$id" alt+w

@@ -1,15 +1,16 @@
 // The directory list over real directories that stand in for drives.
 #include "platform/dirlist.h"
+#include "platform/tests/list_user.h"
+#include "platform/tests/test_drives.h"
 
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 
 using platform::DirList;
+using testsupport::doubleClick;
+using testsupport::entryNamed;
 
 namespace {
 
@@ -30,21 +31,6 @@ QStringList rows(const DirList& list)
     return out;
 }
 
-QTreeWidgetItem* entryNamed(const DirList& list, const QString& name)
-{
-    const auto found = list.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-// A double click as the window system delivers it: a click, then the double
-// click on the same spot.
-void doubleClick(DirList& list, const QTreeWidgetItem* entry)
-{
-    const QPoint at = list.visualItemRect(entry).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
-}
-
 } // namespace
 
 class DirListTest : public QObject {
@@ -52,6 +38,7 @@ class DirListTest : public QObject {
 
 private slots:
     void init();
+    void cleanup() { drives_.reset(); }
 
     void showsAncestorsOpenDirectoryAndSubdirectories();
     void writesPath_data();
@@ -66,31 +53,21 @@ private slots:
     void enterOnOpenDirectoryIsLeftToTheForm();
 
 private:
-    void makeDir(const QString& relative) { QVERIFY(QDir(tmp_->path()).mkpath(relative)); }
-
-    std::unique_ptr<QTemporaryDir> tmp_;
+    std::unique_ptr<testsupport::TestDrives> drives_;
 };
 
 // C: holds the suite with subdirectories in mixed case and a file; D: has a
 // current directory of its own; E:'s root is missing, like an empty floppy.
 void DirListTest::init()
 {
-    tmp_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp_->isValid());
-    makeDir("c/OsKelmar/zeta");
-    makeDir("c/OsKelmar/Alfa");
-    makeDir("c/OsKelmar/beta");
-    makeDir("c/OsKelmar/Szablony/Nowe");
-    makeDir("c/Programy");
-    makeDir("d/Dokumenty/Listy");
-    QFile file(tmp_->filePath("c/OsKelmar/plik.txt"));
+    drives_ = std::make_unique<testsupport::TestDrives>(QStringLiteral("CD"), QStringLiteral("E"));
+    QVERIFY2(drives_->warnings().isEmpty(), qPrintable(drives_->warnings()));
+    for (const char* dir : {"OsKelmar/zeta", "OsKelmar/Alfa", "OsKelmar/beta", "OsKelmar/Szablony/Nowe", "Programy"})
+        drives_->mkdir(u'C', QString::fromLatin1(dir));
+    drives_->mkdir(u'D', QStringLiteral("Dokumenty/Listy"));
+    QFile file(drives_->root(u'C') + QStringLiteral("/OsKelmar/plik.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
 
-    QString warnings;
-    QTextStream stream(&warnings);
-    const QString table = QStringLiteral("C:=%1/c;D:=%1/d;E:=%1/missing").arg(tmp_->path());
-    platform::setFileSystem(platform::FileSystem::fromTable(table, stream));
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
     QCOMPARE(platform::fileSystem().currentDrive(), QStringLiteral("C:"));
     QVERIFY(platform::fileSystem().changeDirectory("D:\\Dokumenty"));
 }
@@ -211,7 +188,7 @@ void DirListTest::singleClickOnlyHighlights()
     QSignalSpy changes(&list, &DirList::changed);
 
     QTreeWidgetItem* target = entryNamed(list, "beta");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(target).center());
+    testsupport::click(list, target);
     QCOMPARE(list.currentItem(), target);
     QCOMPARE(list.path(), QStringLiteral("C:\\OsKelmar"));
     QCOMPARE(changes.count(), 0);

@@ -51,7 +51,8 @@ void Form2::Text1Change()
 
 void Form2::Command1Click()
 {
-    // Opens the suite-directory browser.
+    forms().form4.show();
+    forms().form2.disable();
 }
 
 void Form2::Command2Click()

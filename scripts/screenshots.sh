@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the wizard under a virtual X server on the demo drive table and walks
-# the whole road of one installation with its access keys: the pages, a step
-# back, the exit confirmation (answered "Tak"), "&Instaluj" with both floppy
-# prompts, and the completion form, whose box it clears before "&Dalej" ends
-# the program. It saves a screenshot of each window under the build tree; the
-# templates land in the demo C: drive, OsKelmar/Szablony/Nowe/.
+# the whole road of one installation with its access keys: the pages, the
+# suite-directory browser, a step back, the exit confirmation (answered
+# "Tak"), "&Instaluj" with both floppy prompts, and the completion form, whose
+# box it clears before "&Dalej" ends the program. It saves a screenshot of each
+# window under the build tree; the templates land in the demo C: drive,
+# OsKelmar/Szablony/Nowe/.
 # Usage: scripts/screenshots.sh [BUILD-DIRECTORY]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,10 @@ press "$id" alt+d
 id=$(window "Krok 1"); shot 2-step1-source-drive
 press "$id" alt+d
 id=$(window "Krok 2"); shot 3-step2-suite-directory
+press "$id" alt+p
+browser=$(window "Przeglądaj"); shot 3a-step2-browser
+press "$browser" alt+a   # "&Anuluj": back to step 2
+window_gone "$browser"
 press "$id" alt+d
 id=$(window "Krok 3"); shot 4-step3-installation-type
 press "$id" alt+w

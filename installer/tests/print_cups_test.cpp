@@ -98,27 +98,10 @@ void PrintCupsTest::printedDocumentsReachThePrinterWhenTheProgramEnds()
     if (testing_support::jobDirectory().isEmpty())
         QSKIP("needs the test print queue: run through tests/cups/pdf-queue.sh");
 
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--wizard-child")});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(120000));
-    QCOMPARE(child.readLine().trimmed(), QByteArray("printed"));
-
-    // Both documents printed, the program still running: nothing is queued.
-    QTest::qWait(1000);
-    QCOMPARE(testing_support::queuedJobs(), QStringList());
-    QCOMPARE(testing_support::jobFiles(), QStringList());
-
-    child.write("end\n");
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-
-    const QStringList files = testing_support::waitForJobFiles(1);
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(testing_support::queuedJobs().size(), 1);
-    const QString printed = testing_support::pdfText(files.front());
+    QString printed;
+    testing_support::printInChildThenEnd(QStringLiteral("--wizard-child"), &printed);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(printed.contains(QStringLiteral("Charakterystyki rozszerzeń")));
     QVERIFY(printed.contains(QStringLiteral("Sposób instalacji i użycia")));
     QCOMPARE(testing_support::wordsOf(printed), testing_support::wordsOf(storedDocumentText(2) + u'\n' + storedDocumentText(4)));

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
+#include <QtTest/QTest>
 
 #include <vector>
 
@@ -116,6 +117,36 @@ inline QStringList waitForJobFiles(int count, int milliseconds = 60000)
         files = jobFiles();
     }
     return files;
+}
+
+
+// Starts this test program again as a child with `childArgument`; the child
+// prints, says "printed" and waits. Checks that nothing is queued while the
+// child runs, tells it to end, and gives the text of the one job that its end
+// released. Check QTest::currentTestFailed() after the call.
+inline void printInChildThenEnd(const QString& childArgument, QString* jobText)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {childArgument});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(120000));
+    QCOMPARE(child.readLine().trimmed(), QByteArray("printed"));
+
+    // Everything is printed and the program still runs: nothing is queued yet.
+    QTest::qWait(1000);
+    QCOMPARE(queuedJobs(), QStringList());
+    QCOMPARE(jobFiles(), QStringList());
+
+    child.write("end\n");
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const QStringList files = waitForJobFiles(1);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(queuedJobs().size(), 1);
+    *jobText = pdfText(files.front());
 }
 
 } // namespace testing_support

@@ -47,27 +47,10 @@ void PrinterCupsTest::theJobReachesTheQueueWhenTheProgramEnds()
     if (testing_support::jobDirectory().isEmpty())
         QSKIP("needs the test print queue: run through tests/cups/pdf-queue.sh");
 
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print-child")});
-    QVERIFY(child.waitForStarted());
-    QVERIFY(child.waitForReadyRead(60000));
-    QCOMPARE(child.readLine().trimmed(), QByteArray("printed"));
-
-    // Both texts are printed and the program still runs: nothing is queued yet.
-    QTest::qWait(1000);
-    QCOMPARE(testing_support::queuedJobs(), QStringList());
-    QCOMPARE(testing_support::jobFiles(), QStringList());
-
-    child.write("end\n");
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-
-    const QStringList files = testing_support::waitForJobFiles(1);
-    QCOMPARE(files.size(), 1);
-    QCOMPARE(testing_support::queuedJobs().size(), 1);
-    const QString text = testing_support::pdfText(files.front());
+    QString text;
+    testing_support::printInChildThenEnd(QStringLiteral("--print-child"), &text);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(testing_support::wordsOf(text), testing_support::wordsOf(FirstText + u' ' + SecondText));
 }
 

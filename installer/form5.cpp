@@ -125,8 +125,10 @@ void Form5::Command1Click()
     askForFloppy(ThirdFloppyPrompt);
     copyTemplate(ThirdFloppyTemplate, notInstalled);
     forms().form5.hide();
-    if (!notInstalled.isEmpty())
+    if (!notInstalled.isEmpty()) {
         forms().form7->Label1->setText(notInstalledReport(notInstalled));
+        forms().form7->Label1->shrinkFontToFit();
+    }
     forms().form7.show();
 }
 

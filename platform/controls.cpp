@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -22,6 +23,28 @@ Label::Label(const QString& caption, Qt::Alignment alignment, QWidget* parent)
     setAlignment(alignment | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setText(caption);
+}
+
+void Label::shrinkFontToFit()
+{
+    constexpr double SmallestPoints = 6.0;
+    QFont smaller = font();
+    while (heightForWidth(width()) > height() && smaller.pointSizeF() - 0.5 >= SmallestPoints) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+        setFont(smaller);
+    }
+}
+
+bool Label::event(QEvent* event)
+{
+    // QLabel clicks a buddy that is a button; here the key only moves the focus.
+    if (event->type() == QEvent::Shortcut) {
+        if (QWidget* target = buddy(); target && target->isEnabled()) {
+            target->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QLabel::event(event);
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)

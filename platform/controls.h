@@ -20,11 +20,19 @@ public:
 };
 
 // A label: its caption is shown as written (no markup), wrapped within the
-// label, and it never takes the focus.
+// label, and it never takes the focus. Its access key moves the focus to its
+// buddy and presses nothing.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(const QString& caption, Qt::Alignment alignment, QWidget* parent);
+
+    // Makes the font smaller, step by step, until the wrapped caption fits
+    // the label's height (for a caption longer than the label was made for).
+    void shrinkFontToFit();
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // An option button whose caption wraps within the button when it is too

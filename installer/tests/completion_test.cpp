@@ -207,6 +207,7 @@ void CompletionTest::labelAccessKeyMovesTheFocusToTheCheckBox()
     f.Command1->setFocus();
     QTest::keyClick(&f, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Check1));
+    QTest::qWait(400); // a click would land after the button's animation
     QVERIFY(f.Check1->isChecked()); // it moves the focus, it does not click
     QCOMPARE(f.Check1->text(), FirstCaption);
 }

@@ -217,6 +217,9 @@ class InstallationTest : public QObject {
     {
         QCOMPARE(wizard.states(), QStringLiteral("Form2 hidden, Form3 hidden, Form5 hidden, Form7 shown, Form8 hidden"));
         QCOMPARE(forms().form7->Label1->text(), text);
+        // The whole text can be read within the label, however many names it lists.
+        const platform::Label* label = forms().form7->Label1;
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
         QVERIFY(!wizard.windowEvents.contains(QStringLiteral("show Form3")));
         QVERIFY(!platform::programEnded());
     }

@@ -256,6 +256,9 @@ std::optional<FileSystem::Place> FileSystem::reach(const QString& path, QString&
 
 Status FileSystem::changeDirectory(const QString& path)
 {
+    // An empty path names no directory; it does not stand for the current one.
+    if (path.isEmpty())
+        return Status::failure(QStringLiteral("an empty path names no directory"));
     QString why;
     const auto place = reach(path, why);
     if (!place)

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <QWidget>
 
 #include <algorithm>
@@ -58,7 +62,10 @@ Form::Form(QWidget* parent)
 void Form::setPlace(int left, int top, int width, int height, Border border)
 {
     const QRect r = twipsRect(left, top, width, height);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // With CustomizeWindowHint the window manager is told which buttons the
+    // title bar has; without it it shows them all.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (border == Border::Sizable) {
         flags |= Qt::WindowMinMaxButtonsHint;
         resize(r.size());
@@ -79,9 +86,17 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && plain) {
         event->ignore();
         return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        // A button that is not the default one passes Enter on to its form.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }
@@ -116,12 +131,15 @@ bool FormSlotBase::isShown() const
 
 Form& FormSlotBase::load()
 {
-    if (!form_) {
-        form_ = create();
-        QObject::connect(form_.data(), &Form::closedByFrame, [this] { closedByFrame(); });
-        form_->FormLoad();
-    }
-    return *form_;
+    if (form_)
+        return *form_;
+    Form* form = create();
+    form_ = form;
+    QObject::connect(form, &Form::closedByFrame, [this] { closedByFrame(); });
+    // The Load handler may unload the form or end the program; the form
+    // itself is only deleted later.
+    form->FormLoad();
+    return *form;
 }
 
 void FormSlotBase::show()
@@ -197,7 +215,10 @@ void endProgram()
     for (auto& hook : state.endingHooks)
         hook();
     FormSlotBase::unloadAll();
-    QCoreApplication::exit(0);
+    // Leaves the running event loop. With none running there is nothing to
+    // leave, and a later loop must not find a stale request to quit.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool programEnded()
@@ -214,6 +235,15 @@ void resetProgramForTests()
 {
     program().ended = false;
     program().endingHooks.clear();
+    // Ending inside a running event loop leaves Qt's request to quit behind,
+    // and every later loop would return at once. A run of the main loop,
+    // which starts and ends by clearing that request, takes it away.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    if (probe.exec() != 0) {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 }
 
 } // namespace platform

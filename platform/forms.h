@@ -21,6 +21,14 @@ QRect twipsRect(int left, int top, int width, int height);
 // Places a control inside its form or frame, in twips.
 void placeControl(QWidget* control, int left, int top, int width, int height);
 
+// The same, giving the control back: Command1 = placed(new ..., 120, 120, 975, 375).
+template <class W>
+W* placed(W* control, int left, int top, int width, int height)
+{
+    placeControl(control, left, top, width, height);
+    return control;
+}
+
 enum class Border {
     FixedSingle, // fixed size, close button only
     Sizable,     // the platform's default frame: resizable, minimise and maximise
@@ -47,6 +55,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the button that has the focus, else the default button;
+    // Escape does nothing.
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override; // no Escape binding on any form
 
@@ -108,7 +118,8 @@ void endProgram();
 bool programEnded();
 void addEndingHook(std::function<void()> hook);
 
-// For tests: forget that the program ended and drop the ending hooks.
+// For tests: forget that the program ended, drop the ending hooks, and let
+// event loops run again after an ending inside one.
 void resetProgramForTests();
 
 } // namespace platform

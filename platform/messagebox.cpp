@@ -35,6 +35,7 @@ int MsgBox(const QString& text, int style, const QString& title)
         return script()(text, style, title);
 
     QMessageBox box(iconOf(style), title, text);
+    box.setTextFormat(Qt::PlainText); // the text as it stands, never markup
     box.setWindowModality(Qt::ApplicationModal);
 
     struct Choice { QMessageBox::StandardButton button; int answer; };

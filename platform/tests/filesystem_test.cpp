@@ -327,7 +327,7 @@ TEST_F(Disk, ChangeDirectoryFailsForWhatIsNoDirectoryAndKeepsTheOldOne)
 {
     FileSystem fs = standard();
     ASSERT_TRUE(fs.changeDirectory("C:\\OsKelmar"));
-    for (const char* path : {"Brak", "C:\\Brak\\Nowe", "A:\\DATA\\SZABLONY\\CV.DOT", "Q:\\"}) {
+    for (const char* path : {"Brak", "C:\\Brak\\Nowe", "A:\\DATA\\SZABLONY\\CV.DOT", "Q:\\", ""}) {
         const platform::Status status = fs.changeDirectory(path);
         EXPECT_FALSE(status) << path;
         EXPECT_FALSE(status.reason.isEmpty()) << path;

@@ -1,0 +1,30 @@
+// The completion form, the last page of the wizard: it offers to print the
+// stored documents, or ends the program.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+
+#include <QCheckBox>
+
+namespace installer {
+
+class Form7 : public platform::Form {
+    Q_OBJECT
+public:
+    Form7();
+
+    // In tab order.
+    platform::PictureBox* Picture1;
+    platform::Label* Label1;           // the completion text; the install handler may replace it
+    QCheckBox* Check1;                 // set: print; cleared: leave
+    platform::CommandButton* Command1; // "&Dalej"
+
+    // The check box's value: 0 cleared, 1 set, 2 greyed.
+    int Check1Value() const;
+
+    void Check1Click();
+    void Command1Click();
+};
+
+} // namespace installer

@@ -1,0 +1,131 @@
+// The drive list: what it offers, what it shows, and setting its drive.
+#include "platform/drivelist.h"
+#include "test_drives.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using platform::DriveList;
+using testsupport::TestDrives;
+
+class DriveListTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDrives> drives;
+
+    // A, C and D hold a medium; B is a floppy drive with no disk.
+    void useDrives(const QString& current)
+    {
+        drives = std::make_unique<TestDrives>(QStringLiteral("ACD"), QStringLiteral("B"));
+        QVERIFY2(drives->warnings().isEmpty(), qPrintable(drives->warnings()));
+        QVERIFY(platform::fileSystem().changeDrive(current).ok);
+    }
+
+private slots:
+    void cleanup() { drives.reset(); }
+
+    void offersEveryDriveOfTheTableWithItsDirectory()
+    {
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        QStringList letters;
+        for (int i = 0; i < list.count(); ++i) {
+            const QString item = list.itemText(i);
+            const QChar letter = item[0];
+            letters << QString(letter);
+            QVERIFY2(item.startsWith(QString(letter) + u':'), qPrintable(item));
+            QVERIFY2(item.contains(drives->root(letter)), qPrintable(item));
+        }
+        letters.sort();
+        QCOMPARE(letters, QStringList({"A", "B", "C", "D"}));
+    }
+
+    void showsTheCurrentDriveWhenCreated_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("C:") << "C:";
+        QTest::newRow("D:") << "D:";
+    }
+    void showsTheCurrentDriveWhenCreated()
+    {
+        QFETCH(QString, current);
+        useDrives(current);
+        DriveList list;
+        QCOMPARE(list.drive(), current);
+    }
+
+    void setDrive_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("a drive") << "A:" << true << "A:";
+        QTest::newRow("small letter") << "a:" << true << "A:";
+        QTest::newRow("a path on it") << "D:\\Suite\\Szablony" << true << "D:";
+        QTest::newRow("a path that does not exist") << "d:\\nothing here" << true << "D:";
+        QTest::newRow("the drive shown") << "C:\\OsKelmar" << true << "C:";
+        QTest::newRow("empty floppy drive") << "B:\\" << false << "C:";
+        QTest::newRow("drive not in the table") << "Q:\\OsKelmar" << false << "C:";
+        QTest::newRow("empty text") << "" << false << "C:";
+        QTest::newRow("letter alone") << "A" << false << "C:";
+        QTest::newRow("no drive") << "\\OsKelmar" << false << "C:";
+        QTest::newRow("digit") << "1:" << false << "C:";
+        QTest::newRow("Polish letter") << "Ą:" << false << "C:";
+        QTest::newRow("blank first") << " A:" << false << "C:";
+    }
+    void setDrive()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, drive);
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        const int items = list.count();
+        QCOMPARE(list.setDrive(text).ok, ok);
+        QCOMPARE(list.drive(), drive);
+        QCOMPARE(list.count(), items);
+        QCOMPARE(platform::fileSystem().currentDrive(), QStringLiteral("C:")); // the list changes no current drive
+    }
+
+    void reportsEachChangeOfItsDrive()
+    {
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        QSignalSpy changed(&list, &DriveList::changed);
+        QVERIFY(list.setDrive(QStringLiteral("A:")).ok);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(list.setDrive(QStringLiteral("a:\\")).ok); // the same drive: no change
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!list.setDrive(QStringLiteral("Q:")).ok);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void theUserMayPickAnyDriveEvenWithNoDisk()
+    {
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        QSignalSpy changed(&list, &DriveList::changed);
+        const int floppy = list.findText(QStringLiteral("B:"), Qt::MatchStartsWith);
+        QVERIFY(floppy >= 0);
+        // Up and down keys walk the closed list, as a user picks from it.
+        const Qt::Key key = floppy < list.currentIndex() ? Qt::Key_Up : Qt::Key_Down;
+        while (list.currentIndex() != floppy)
+            QTest::keyClick(&list, key);
+        QCOMPARE(list.drive(), QStringLiteral("B:"));
+        QCOMPARE(changed.count(), qAbs(floppy - list.findText(QStringLiteral("C:"), Qt::MatchStartsWith)));
+    }
+
+    void withNoDrivesItIsEmptyAndCannotBeSet()
+    {
+        drives = std::make_unique<TestDrives>(QString(), QString());
+        DriveList list;
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(list.drive(), QString());
+        QVERIFY(!list.setDrive(QStringLiteral("C:")).ok);
+    }
+};
+
+QTEST_MAIN(DriveListTest)
+#include "drivelist_test.moc"

@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [libFuzzer options...]     default 3600 s
 #
-# e.g. scripts/fuzz.sh 7200 -fork=4. New inputs go to the corpus in the build
+# e.g. scripts/fuzz.sh 7200 -seed=1. New inputs go to the corpus in the build
 # tree, findings to build/fuzz/matcher/fuzz/findings/; replay one with
 #   build/fuzz/matcher/fuzz/matcher_fuzz FILE
 set -euo pipefail

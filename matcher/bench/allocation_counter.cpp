@@ -17,11 +17,12 @@ void __libc_free(void* block);
 
 namespace {
 
-std::atomic<bool> counting{false};
+// Counting is open on the thread that opened the scope only.
+thread_local bool counting = false;
 std::atomic<std::uint64_t> allocations{0};
 
 void Note() {
-    if (counting.load(std::memory_order_relaxed)) {
+    if (counting) {
         allocations.fetch_add(1, std::memory_order_relaxed);
     }
 }
@@ -48,8 +49,8 @@ namespace vesk::bench {
 
 std::uint64_t CountedAllocations() { return allocations.load(); }
 
-AllocationScope::AllocationScope() { counting.store(true); }
-AllocationScope::~AllocationScope() { counting.store(false); }
+AllocationScope::AllocationScope() { counting = true; }
+AllocationScope::~AllocationScope() { counting = false; }
 
 } // namespace vesk::bench
 

@@ -11,7 +11,7 @@ namespace vesk::bench {
 // Allocations counted so far in open scopes.
 std::uint64_t CountedAllocations();
 
-// Opens counting for its lifetime. Scopes do not nest.
+// Opens counting on the calling thread for its lifetime. Scopes do not nest.
 class AllocationScope {
 public:
     AllocationScope();

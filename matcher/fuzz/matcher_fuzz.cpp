@@ -48,9 +48,10 @@ void Check(bool holds, const char* what) {
     }
 }
 
-// Allocations are counted while a call into the matcher runs.
-bool insideMatcher = false;
-std::size_t allocationsInside = 0;
+// Allocations are counted while a call into the matcher runs, on the
+// calling thread only: libFuzzer's own threads allocate when they please.
+thread_local bool insideMatcher = false;
+thread_local std::size_t allocationsInside = 0;
 
 void OnAllocation(const volatile void*, std::size_t) {
     if (insideMatcher) {

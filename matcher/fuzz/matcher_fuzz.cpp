@@ -71,7 +71,8 @@ auto InsideMatcher(Call call) {
 }
 
 // A caller's word: its bytes in a buffer of exactly their size plus the
-// terminator, and a copy to tell whether a call wrote it.
+// terminator, and the input bytes it came from, to tell whether a call
+// wrote it.
 class CallerWord {
 public:
     explicit CallerWord(std::string_view bytes)

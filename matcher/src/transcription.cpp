@@ -9,6 +9,17 @@ namespace {
 // Consonants that take their soft code when an i follows them.
 constexpr std::string_view SoftenedByI = "BCFGKMNPSWZ";
 
+constexpr std::array<bool, CodeTableSize> MakeSoftenedByITable() {
+  std::array<bool, CodeTableSize> table{};
+  for (const char code : SoftenedByI) table[static_cast<Code>(code) - FirstCode] = true;
+  return table;
+}
+
+// SoftenedByI as a lookup by code, for "@" to "z".
+constexpr std::array<bool, CodeTableSize> SoftenedByITable = MakeSoftenedByITable();
+
+constexpr bool IsSoftenedByI(Code code) { return IsInCodeTables(code) && SoftenedByITable[code - FirstCode]; }
+
 // Two letters that become one code.
 struct LetterPair {
   Code first;
@@ -44,7 +55,7 @@ int BytesWithI(const unsigned char* i) { return HasClass(CodeAt(i + 1), ClassVow
 Step NextStep(const unsigned char* byte) {
   const Code code = CodeAt(byte);
   const Code next = CodeAt(byte + 1);
-  if (next == 'I' && SoftenedByI.find(static_cast<char>(code)) != std::string_view::npos) {
+  if (next == 'I' && IsSoftenedByI(code)) {
     return {SoftCode(code), BytesWithI(byte + 1)};
   }
   if (code == 'D' && next == 'Z') {

@@ -53,10 +53,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Seed> seeds;
-    Add(seeds, vesk_test::StemCases);
-    Add(seeds, vesk_test::LengthRuleCases);
-    Add(seeds, vesk_test::EdgeCases);
-    Add(seeds, vesk_test::CaseEndingCases);
+    for (const auto table : vesk_test::ComparisonTables) Add(seeds, table);
 
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         char name[32];

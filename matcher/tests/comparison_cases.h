@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace vesk_test {
 
@@ -167,6 +168,11 @@ inline constexpr ComparisonCase CaseEndingCases[] = {
     {"pan",     0, "panow",       "PAN",        "PANOW",        3, 3, NA, NA, 0},
     {"pan",     0, "panowa",      "PAN",        "PANOWA",       3, 3, NA, NA, 0},
     {"dobry",   0, "dobria",      "DOBR",       "DOBRIA",       4, 4, NA, NA, 0},
+};
+
+// Every table of word pairs above, for the programs that run them all.
+inline constexpr std::span<const ComparisonCase> ComparisonTables[] = {
+    StemCases, LengthRuleCases, EdgeCases, CaseEndingCases,
 };
 
 // Compare straight after the library is loaded, before any SetPattern.

@@ -69,10 +69,7 @@ INSTANTIATE_TEST_SUITE_P(FreshLoad, BeforeAnyPattern, testing::ValuesIn(FreshLoa
 // Every case of the tables, grouped by pattern and mode.
 std::vector<ComparisonCase> AllCases() {
   std::vector<ComparisonCase> all;
-  for (const auto& row : StemCases) all.push_back(row);
-  for (const auto& row : LengthRuleCases) all.push_back(row);
-  for (const auto& row : EdgeCases) all.push_back(row);
-  for (const auto& row : CaseEndingCases) all.push_back(row);
+  for (const auto table : ComparisonTables) all.insert(all.end(), table.begin(), table.end());
   return all;
 }
 

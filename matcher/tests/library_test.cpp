@@ -56,16 +56,12 @@ TEST_F(Library, AnswersBeforeAnyPattern) {
 }
 
 TEST_F(Library, GivesTheAnswersOfTheTables) {
-  const auto check = [this](const auto& table) {
+  for (const auto table : ComparisonTables) {
     for (const ComparisonCase& row : table) {
       SetPattern(row.pattern, row.mode);
       EXPECT_EQ(Compare(row.candidate), row.answer) << Describe(row);
     }
-  };
-  check(StemCases);
-  check(LengthRuleCases);
-  check(EdgeCases);
-  check(CaseEndingCases);
+  }
 }
 
 TEST_F(Library, NullPatternIsTheEmptyWord) {

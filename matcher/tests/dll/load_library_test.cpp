@@ -155,9 +155,10 @@ void CheckFreshLoad(const Library& library, const char* when) {
   }
 }
 
-template <std::size_t Size>
-void CheckTable(const Library& library, const ComparisonCase (&table)[Size]) {
-  for (const ComparisonCase& row : table) CheckAnswer(row, Answer(library, row), "a worked example");
+void CheckTables(const Library& library) {
+  for (const auto table : vesk_test::ComparisonTables) {
+    for (const ComparisonCase& row : table) CheckAnswer(row, Answer(library, row), "a worked example");
+  }
 }
 
 // A worked example whose candidate has codes and is a form of its pattern:
@@ -221,9 +222,7 @@ int main() {
   const Library library = Load();
   if (library.usable()) {
     CheckFreshLoad(library, "after loading");
-    CheckTable(library, vesk_test::StemCases);
-    CheckTable(library, vesk_test::LengthRuleCases);
-    CheckTable(library, vesk_test::EdgeCases);
+    CheckTables(library);
     CheckThreadNotices(library);
     CheckReload(library);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace vesk_test {
 
@@ -23,6 +24,14 @@ struct ComparisonCase {
   int longerMatched;           // length rule: the greater of the two counts, or NotGiven
   std::int32_t answer;         // what Compare gives
 };
+
+// A test word as messages show it.
+inline const char* Shown(const char* word) { return word != nullptr ? word : "(null)"; }
+
+// A case as messages show it: "pattern (mode N) / candidate".
+inline std::string Described(const ComparisonCase& row) {
+  return std::string(Shown(row.pattern)) + " (mode " + std::to_string(row.mode) + ") / " + Shown(row.candidate);
+}
 
 // Short for NotGiven in the rows below.
 inline constexpr int NA = NotGiven;

@@ -44,14 +44,9 @@ class Library : public testing::Test {
   CompareFunction compare_ = nullptr;
 };
 
-std::string Describe(const ComparisonCase& row) {
-  auto shown = [](const char* word) { return std::string(word != nullptr ? word : "(null)"); };
-  return shown(row.pattern) + " (mode " + std::to_string(row.mode) + ") / " + shown(row.candidate);
-}
-
 TEST_F(Library, AnswersBeforeAnyPattern) {
   for (const FreshLoadCase& row : FreshLoadCases) {
-    EXPECT_EQ(Compare(row.candidate), row.answer) << (row.candidate != nullptr ? row.candidate : "(null)");
+    EXPECT_EQ(Compare(row.candidate), row.answer) << Shown(row.candidate);
   }
 }
 
@@ -59,7 +54,7 @@ TEST_F(Library, GivesTheAnswersOfTheTables) {
   for (const auto table : ComparisonTables) {
     for (const ComparisonCase& row : table) {
       SetPattern(row.pattern, row.mode);
-      EXPECT_EQ(Compare(row.candidate), row.answer) << Describe(row);
+      EXPECT_EQ(Compare(row.candidate), row.answer) << Described(row);
     }
   }
 }
@@ -81,7 +76,7 @@ TEST_F(Library, OnlyTheLowSixteenBitsOfTheModeCount) {
     const int32_t answer = Compare(row.candidate);
     for (uint32_t high : {0x10000u, 0x20000u, 0xFFFF0000u}) {
       SetPattern(row.pattern, row.mode | high);
-      EXPECT_EQ(Compare(row.candidate), answer) << Describe(row) << " with high bits " << std::hex << high;
+      EXPECT_EQ(Compare(row.candidate), answer) << Described(row) << " with high bits " << std::hex << high;
     }
   }
 }

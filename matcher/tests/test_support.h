@@ -51,11 +51,7 @@ inline void PutCodeStrings(std::string_view pattern, std::string_view candidate)
   vesk::State.CandidateLength = PutCodes(vesk::State.CandidateCodes, candidate);
 }
 
-inline const char* Shown(const char* word) { return word != nullptr ? word : "(null)"; }
-
-inline void PrintTo(const ComparisonCase& row, std::ostream* out) {
-  *out << Shown(row.pattern) << " (mode " << row.mode << ") / " << Shown(row.candidate);
-}
+inline void PrintTo(const ComparisonCase& row, std::ostream* out) { *out << Described(row); }
 
 inline void PrintTo(const FreshLoadCase& row, std::ostream* out) { *out << Shown(row.candidate); }
 

@@ -139,9 +139,8 @@ std::uint32_t Answer(const Library& library, const ComparisonCase& row) {
 
 void CheckAnswer(const ComparisonCase& row, std::uint32_t answer, const char* what) {
   if (!Check(answer == static_cast<std::uint32_t>(row.answer), what))
-    std::printf("  %s (mode %lu) / %s: Compare gave %lu, expected %ld\n", Shown(row.pattern),
-                static_cast<unsigned long>(row.mode), Shown(row.candidate), static_cast<unsigned long>(answer),
-                static_cast<long>(row.answer));
+    std::printf("  %s: Compare gave %lu, expected %ld\n", vesk_test::Described(row).c_str(),
+                static_cast<unsigned long>(answer), static_cast<long>(row.answer));
 }
 
 // Straight after loading, the pattern is the empty word of mode 0.

@@ -6,19 +6,19 @@
 namespace vesk {
 namespace {
 
-// Consonants that take their soft code when an i follows them.
-constexpr std::string_view SoftenedByI = "BCFGKMNPSWZ";
+// A lookup by code, for "@" to "z": true for the codes in the set.
+using CodeSet = std::array<bool, CodeTableSize>;
 
-constexpr std::array<bool, CodeTableSize> MakeSoftenedByITable() {
-  std::array<bool, CodeTableSize> table{};
-  for (const char code : SoftenedByI) table[static_cast<Code>(code) - FirstCode] = true;
-  return table;
+constexpr bool IsIn(const CodeSet& set, Code code) { return IsInCodeTables(code) && set[code - FirstCode]; }
+
+constexpr CodeSet MakeCodeSet(std::string_view codes) {
+  CodeSet set{};
+  for (const char code : codes) set[static_cast<Code>(code) - FirstCode] = true;
+  return set;
 }
 
-// SoftenedByI as a lookup by code, for "@" to "z".
-constexpr std::array<bool, CodeTableSize> SoftenedByITable = MakeSoftenedByITable();
-
-constexpr bool IsSoftenedByI(Code code) { return IsInCodeTables(code) && SoftenedByITable[code - FirstCode]; }
+// Consonants that take their soft code when an i follows them.
+constexpr CodeSet SoftenedByI = MakeCodeSet("BCFGKMNPSWZ");
 
 // Two letters that become one code.
 struct LetterPair {
@@ -36,6 +36,13 @@ constexpr std::array<LetterPair, 6> LetterPairs = {{
     /* dż */ {'D', 'i', 'j'},
     /* dź */ {'D', 'z', 'y'},
 }};
+
+// The first codes of LetterPairs: only these need the pairs searched.
+constexpr CodeSet StartsALetterPair = [] {
+  CodeSet set{};
+  for (const LetterPair& pair : LetterPairs) set[pair.first - FirstCode] = true;
+  return set;
+}();
 
 struct Step {
   Code code;
@@ -55,15 +62,17 @@ int BytesWithI(const unsigned char* i) { return HasClass(CodeAt(i + 1), ClassVow
 Step NextStep(const unsigned char* byte) {
   const Code code = CodeAt(byte);
   const Code next = CodeAt(byte + 1);
-  if (next == 'I' && IsSoftenedByI(code)) {
+  if (next == 'I' && IsIn(SoftenedByI, code)) {
     return {SoftCode(code), BytesWithI(byte + 1)};
   }
   if (code == 'D' && next == 'Z') {
     if (CodeAt(byte + 2) == 'I') return {'y', 1 + BytesWithI(byte + 2)};  // dzi
     return {'d', 2};
   }
-  for (const LetterPair& pair : LetterPairs) {
-    if (pair.first == code && pair.second == next) return {pair.code, 2};
+  if (IsIn(StartsALetterPair, code)) {
+    for (const LetterPair& pair : LetterPairs) {
+      if (pair.first == code && pair.second == next) return {pair.code, 2};
+    }
   }
   return {code, 1};
 }

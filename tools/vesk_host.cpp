@@ -19,8 +19,9 @@
 
 namespace {
 
-using SetPatternFunction = void(VESK_CALL*)(const char*, uint32_t);
-using CompareFunction = int32_t(VESK_CALL*)(const char*);
+// The types of the exports as vesk.h declares them, VESK_CALL included.
+using SetPatternFunction = decltype(&::SetPattern);
+using CompareFunction = decltype(&::Compare);
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;

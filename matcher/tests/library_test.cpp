@@ -11,8 +11,9 @@
 namespace vesk_test {
 namespace {
 
-using SetPatternFunction = void(VESK_CALL*)(const char*, uint32_t);
-using CompareFunction = int32_t(VESK_CALL*)(const char*);
+// The types of the exports as vesk.h declares them, VESK_CALL included.
+using SetPatternFunction = decltype(&::SetPattern);
+using CompareFunction = decltype(&::Compare);
 
 // Loads the library afresh for each test and unloads it afterwards.
 class Library : public testing::Test {

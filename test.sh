@@ -7,6 +7,7 @@ bash scripts/install-deps.sh
 
 jobs=$(nproc)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/xdg-XXXXXX)}
+mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # Debug build with sanitizers: matcher, platform layer and wizard tests.

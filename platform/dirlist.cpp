@@ -10,16 +10,6 @@ namespace {
 // Each entry holds the display path of the directory that it stands for.
 constexpr int PathRole = Qt::UserRole;
 
-bool namesDrive(const QString& text)
-{
-    return text.size() >= 2 && text[0].isLetter() && text[0].unicode() < 128 && text[1] == u':';
-}
-
-bool isBareDrive(const QString& text)
-{
-    return text.size() == 2 && namesDrive(text);
-}
-
 QString join(const QString& directory, const QString& name)
 {
     return directory.endsWith(u'\\') ? directory + name : directory + u'\\' + name;
@@ -56,12 +46,11 @@ Status DirList::setPath(const QString& text)
 {
     FileSystem& fs = fileSystem();
     QString target = text;
-    if (namesDrive(text)) {
-        const QChar letter = text[0].toUpper();
-        if (!fs.canSelect(letter))
-            return Status::failure(QStringLiteral("drive %1: is not ready").arg(letter));
-        if (isBareDrive(text))
-            target = fs.currentDirectory(letter);
+    if (const std::optional<QChar> letter = driveLetterOf(text)) {
+        if (!fs.canSelect(*letter))
+            return Status::failure(QStringLiteral("drive %1: is not ready").arg(*letter));
+        if (text.size() == 2) // a bare drive
+            target = fs.currentDirectory(*letter);
     }
     const std::optional<QString> directory = fs.directoryPath(target);
     if (!directory)

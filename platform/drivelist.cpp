@@ -4,19 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-// The drive letter that a text begins with, in capitals; nothing when the
-// text does not begin with a letter and a colon.
-std::optional<QChar> leadingDrive(const QString& text)
-{
-    if (text.size() < 2 || text[1] != u':' || text[0].unicode() > 0x7F || !text[0].isLetter())
-        return std::nullopt;
-    return text[0].toUpper();
-}
-
-} // namespace
-
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
 {
@@ -37,7 +24,7 @@ QString DriveList::drive() const
 
 Status DriveList::setDrive(const QString& text)
 {
-    const std::optional<QChar> letter = leadingDrive(text);
+    const std::optional<QChar> letter = driveLetterOf(text);
     if (!letter)
         return Status::failure(QStringLiteral("\"%1\" does not begin with a drive").arg(text));
     const QString value = QString(*letter) + u':';

@@ -15,17 +15,6 @@ namespace {
 constexpr QChar separator = u'\\';
 constexpr qint64 copyChunk = 64 * 1024;
 
-bool isDriveLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-
-// The drive letter, upper case, of a text whose first two characters are a
-// letter and a colon.
-std::optional<QChar> driveOf(const QString& text)
-{
-    if (text.size() < 2 || text[1] != u':' || !isDriveLetter(text[0]))
-        return std::nullopt;
-    return text[0].toUpper();
-}
-
 // A host path below a root; the root "/" takes no second slash.
 QString joinHost(const QString& root, const QStringList& names)
 {
@@ -69,6 +58,14 @@ bool holds(const QString& root, const QString& path)
 
 } // namespace
 
+std::optional<QChar> driveLetterOf(const QString& text)
+{
+    const auto isDriveLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    if (text.size() < 2 || text[1] != u':' || !isDriveLetter(text[0]))
+        return std::nullopt;
+    return text[0].toUpper();
+}
+
 FileSystem FileSystem::fromTable(const QString& table, QTextStream& warnings)
 {
     return fromTable(table, QDir::currentPath(), warnings);
@@ -85,7 +82,7 @@ FileSystem FileSystem::fromTable(const QString& table, const QString& workingDir
         const QString entry = raw.trimmed();
         if (entry.isEmpty())
             continue;
-        const auto letter = driveOf(entry);
+        const auto letter = driveLetterOf(entry);
         if (!letter || entry.size() < 4 || entry[2] != u'=') {
             skip(entry, "expected a drive letter, a colon, '=' and a directory, as C:=/home/ola/c");
             continue;
@@ -169,7 +166,7 @@ QString FileSystem::currentDrive() const
 
 Status FileSystem::changeDrive(const QString& text)
 {
-    const auto letter = driveOf(text);
+    const auto letter = driveLetterOf(text);
     if (!letter)
         return Status::failure(QStringLiteral("\"%1\" names no drive").arg(text));
     if (indexOf(*letter) < 0)
@@ -195,7 +192,7 @@ std::optional<FileSystem::Place> FileSystem::resolve(const QString& path) const
 {
     Place place;
     QString rest = path;
-    if (const auto letter = driveOf(path)) {
+    if (const auto letter = driveLetterOf(path)) {
         place.drive = indexOf(*letter);
         rest = path.mid(2);
     } else {
@@ -242,7 +239,7 @@ std::optional<FileSystem::Place> FileSystem::reach(const QString& path, QString&
 {
     auto place = resolve(path);
     if (!place) {
-        const auto letter = driveOf(path);
+        const auto letter = driveLetterOf(path);
         why = letter ? QStringLiteral("no drive %1:").arg(*letter) : QStringLiteral("no drives");
         return std::nullopt;
     }

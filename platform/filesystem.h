@@ -22,6 +22,10 @@ struct Status {
     explicit operator bool() const { return ok; }
 };
 
+// The drive letter, in capitals, of a text whose first two characters are a
+// letter A to Z (either case) and a colon ("c:\OsKelmar" gives C); nothing otherwise.
+std::optional<QChar> driveLetterOf(const QString& text);
+
 struct Drive {
     QChar letter;      // 'A' to 'Z'
     QString root;      // the directory of this machine that is the drive's root

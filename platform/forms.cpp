@@ -147,7 +147,8 @@ void FormSlotBase::show()
     if (programEnded())
         return;
     Form& form = load();
-    if (programEnded()) // the Load handler may have ended the program
+    // The Load handler may have ended the program or unloaded the form.
+    if (programEnded() || form_ != &form)
         return;
     form.show();
     form.raise();

@@ -294,14 +294,11 @@ private:
     // One character of body text, unless it is a \u fallback character.
     void character(QChar ch)
     {
-        if (pendingFallback_ > 0) {
-            --pendingFallback_;
-            return;
-        }
-        if (!state_.skip)
-            out_ += ch;
+        const char16_t unit = ch.unicode();
+        text(std::u16string_view(&unit, 1));
     }
 
+    // A piece of body text that counts as one character, the same way.
     void text(std::u16string_view t)
     {
         if (pendingFallback_ > 0) {

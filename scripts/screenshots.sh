@@ -19,6 +19,12 @@ if [ ! -x "$setup" ] || [ ! -d "$demo" ]; then
   echo "screenshots: build $build first (it makes $setup and the demo drives)" >&2
   exit 1
 fi
+missing=$(xsession_missing) || missing=
+if [ -z "$missing" ] && ! command -v import >/dev/null 2>&1; then missing=import; fi
+if [ -n "$missing" ]; then
+  echo "screenshots: $missing is not installed (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
 mkdir -p "$out"
 
 xsession_start

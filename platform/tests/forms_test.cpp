@@ -11,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using platform::Border;
 using platform::CommandButton;
@@ -26,6 +29,8 @@ struct LoadRecord {
     QString textAtLoad;
 };
 LoadRecord record;
+// What the next Load handler does besides recording, once.
+std::function<void()> duringNextLoad;
 
 class SampleForm : public platform::Form {
     Q_OBJECT
@@ -45,6 +50,8 @@ public:
         ++record.loads;
         record.visibleAtLoad = isVisible();
         record.textAtLoad = Text1->text();
+        if (auto extra = std::exchange(duringNextLoad, nullptr))
+            extra();
     }
     QLineEdit* Text1;
     CommandButton* Command1;
@@ -73,6 +80,7 @@ private slots:
     void init()
     {
         record = {};
+        duringNextLoad = nullptr;
         platform::resetProgramForTests();
         forms = std::make_unique<SampleForms>();
     }
@@ -149,6 +157,16 @@ private slots:
         QVERIFY(!forms->first.isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isNull());
+    }
+
+    void aFormUnloadedByItsLoadHandlerIsNotShown()
+    {
+        duringNextLoad = [this] { forms->first.unload(); };
+        forms->first.show();
+        QVERIFY(!forms->first.isLoaded());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.begin(), windows.end(),
+                             [](const QWidget* w) { return qobject_cast<const SampleForm*>(w) && w->isVisible(); }));
     }
 
     void aDisabledFormTakesNoInput()

@@ -6,10 +6,11 @@
 # Starts cupsd, adds the default queue "setup-test-pdf" (the generic PDF
 # printer of cups-filters behind the backend "keepjob", which keeps each job
 # as JOBDIR/job-N.pdf), runs the command with SETUP_TEST_JOBS=JOBDIR, then
-# removes the queue and the backend and stops the cupsd it started, by its
-# process id. Runs of it on one machine wait for each other. Exits with the
-# command's status, or 77 (skipped) when it cannot set up the queue: not root,
-# a tool missing, or a cupsd already running that it did not start.
+# removes the queue and the backend, puts back the user's lpoptions that it
+# set aside, and stops the cupsd it started, by its process id. Runs of it on
+# one machine wait for each other. Exits with the command's status, or 77
+# (skipped) when it cannot set up the queue: not root, a tool missing, or a
+# cupsd already running that it did not start.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,6 +49,8 @@ fi
 
 cupsd_pid=
 backend_installed=
+lpoptions=${HOME:-/root}/.cups/lpoptions
+lpoptions_kept=
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
     lpadmin -x "$queue" 2>/dev/null
@@ -55,6 +58,7 @@ cleanup() {
     for _ in $(seq 100); do alive "$cupsd_pid" || break; sleep 0.1; done
   fi
   [ -z "$backend_installed" ] || rm -f "$backend"
+  [ -z "$lpoptions_kept" ] || mv -f "$lpoptions_kept" "$lpoptions"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -64,7 +68,12 @@ mkdir -p "$jobs" || exit 1
 # The backend is in place before cupsd starts, so cupsd knows it.
 install -m 0700 "$here/keepjob" "$backend" || exit 1
 backend_installed=1
-rm -f "${HOME:-/root}/.cups/lpoptions" # it would name another default queue
+# The user's own choices would name another default queue: they are put
+# aside for the run and put back afterwards.
+if [ -e "$lpoptions" ]; then
+  mv -f "$lpoptions" "$lpoptions.setup-test" || exit 1
+  lpoptions_kept=$lpoptions.setup-test
+fi
 
 /usr/sbin/cupsd 9>&- || skip "cupsd did not start"
 for _ in $(seq 100); do

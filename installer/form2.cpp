@@ -37,9 +37,9 @@ Form2::Form2()
 
 void Form2::FormLoad()
 {
-    // Text1Change makes the suite drive follow; without a drive C: the page
-    // opens all the same, the suite drive unset.
     Text1->setText(u"C:\\OsKelmar"_s);
+    // Without a drive C: the page opens all the same, the suite drive unset.
+    (void)Drive1->setDrive(Text1->text());
 }
 
 void Form2::Text1Change()

@@ -37,8 +37,10 @@ Form2::Form2()
 
 void Form2::FormLoad()
 {
+    // Setting the preset runs the drive tracking inside the write; the drive
+    // is then set once more from the text as it now stands. Without a drive
+    // C: the page opens all the same, the suite drive unset.
     Text1->setText(u"C:\\OsKelmar"_s);
-    // Without a drive C: the page opens all the same, the suite drive unset.
     (void)Drive1->setDrive(Text1->text());
 }
 

@@ -176,6 +176,17 @@ class InstallationTest : public QObject {
             writeFile(host(drive, "data/szablony/" + onMedium(name)), contents(name, edition));
     }
 
+    // Makes C:\OsKelmar\Szablony\Nowe, holding the first edition of the five
+    // templates when an earlier installation is to stand there.
+    QString makeNowe(bool earlierInstallation)
+    {
+        const QString nowe = wizard.drives().mkdir(u'C', QStringLiteral("OsKelmar/Szablony/Nowe"));
+        if (earlierInstallation)
+            for (const QString& name : CopyOrder)
+                writeFile(nowe + u'/' + name, contents(name, "1"));
+        return nowe;
+    }
+
     // Walks from the welcome form to step 3; a suite directory is typed on
     // step 2 when given.
     void walkToStepThree(const std::optional<QString>& suiteDirectory = std::nullopt)
@@ -298,10 +309,7 @@ private slots:
         namespace fs = std::filesystem;
         wizard.start();
         putMedium(u'A', CopyOrder, "2");
-        const QString nowe = wizard.drives().mkdir(u'C', QStringLiteral("OsKelmar/Szablony/Nowe"));
-        if (holdsFiles)
-            for (const QString& name : CopyOrder)
-                writeFile(nowe + u'/' + name, contents(name, "1"));
+        const QString nowe = makeNowe(holdsFiles);
         const fs::path path = QFile::encodeName(nowe).toStdString();
         fs::permissions(path, fs::perms::sticky_bit, fs::perm_options::add);
         walkToStepThree();
@@ -512,10 +520,7 @@ private slots:
         QFETCH(bool, earlierInstallation);
         wizard.start();
         putMedium(u'A', CopyOrder, "2");
-        const QString nowe = wizard.drives().mkdir(u'C', QStringLiteral("OsKelmar/Szablony/Nowe"));
-        if (earlierInstallation)
-            for (const QString& name : CopyOrder)
-                writeFile(nowe + u'/' + name, contents(name, "1"));
+        const QString nowe = makeNowe(earlierInstallation);
         walkToStepThree();
 
         // Dyskietka.dot is the one template larger than the limit.

@@ -44,6 +44,14 @@ class NavigationTest : public QObject {
             press(p);
     }
 
+    // From the start of the program to step 2, with its buttons.
+    Form2& walkToStepTwo()
+    {
+        startWizard();
+        walk({"Form1 &Dalej", "Form8 &Dalej"});
+        return forms().form2.get();
+    }
+
 private slots:
     void initTestCase() { WizardFixture::setUpApplication(); }
     void cleanup() { wizard.finish(); }
@@ -188,9 +196,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, suiteDrive);
         wizard.start();
-        startWizard();
-        walk({"Form1 &Dalej", "Form8 &Dalej"});
-        Form2& form2 = forms().form2.get();
+        Form2& form2 = walkToStepTwo();
         QVERIFY(WizardFixture::activate(form2));
         form2.Text1->setFocus();
         form2.Text1->selectAll();
@@ -206,9 +212,7 @@ private slots:
     void aPathOnAMissingDriveKeepsTheLastGoodSuiteDrive()
     {
         wizard.start();
-        startWizard();
-        walk({"Form1 &Dalej", "Form8 &Dalej"});
-        Form2& form2 = forms().form2.get();
+        Form2& form2 = walkToStepTwo();
         form2.Text1->selectAll();
         QTest::keyClicks(form2.Text1, QStringLiteral("D:\\Biuro"));
         QCOMPARE(form2.Drive1->drive(), QStringLiteral("D:"));
@@ -221,9 +225,7 @@ private slots:
     void anEmptiedTextBoxLeavesTheSuiteDriveAndMovesOn()
     {
         wizard.start();
-        startWizard();
-        walk({"Form1 &Dalej", "Form8 &Dalej"});
-        Form2& form2 = forms().form2.get();
+        Form2& form2 = walkToStepTwo();
         QVERIFY(WizardFixture::activate(form2));
         form2.Text1->setFocus();
         form2.Text1->end(false);

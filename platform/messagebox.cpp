@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +24,43 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// A box that, for a Yes/No question, is answered only by its buttons:
+// Escape and a close by its frame leave it up. Other boxes take Escape and
+// the frame as their last button.
+class Box final : public QMessageBox {
+public:
+    Box(Icon icon, const QString& title, const QString& text, bool buttonsOnly)
+        : QMessageBox(icon, title, text)
+        , buttonsOnly_(buttonsOnly)
+    {
+        setTextFormat(Qt::PlainText); // the text as it stands, never markup
+        setWindowModality(Qt::ApplicationModal);
+        // The title bar has no close button where the window manager obeys.
+        // (Setting the modality resets the flags, so this comes after it.)
+        if (buttonsOnly_)
+            setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (buttonsOnly_ && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (buttonsOnly_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool buttonsOnly_;
+};
+
 } // namespace
 
 void setMessageBoxScript(MessageBoxScript s)
@@ -34,13 +73,12 @@ int MsgBox(const QString& text, int style, const QString& title)
     if (script())
         return script()(text, style, title);
 
-    QMessageBox box(iconOf(style), title, text);
-    box.setTextFormat(Qt::PlainText); // the text as it stands, never markup
-    box.setWindowModality(Qt::ApplicationModal);
+    const int buttons = style & 0x0F;
+    Box box(iconOf(style), title, text, buttons == StyleYesNo);
 
     struct Choice { QMessageBox::StandardButton button; int answer; };
     std::vector<Choice> choices;
-    switch (style & 0x0F) {
+    switch (buttons) {
     case StyleOkCancel:
         choices = {{QMessageBox::Ok, AnswerOk}, {QMessageBox::Cancel, AnswerCancel}};
         break;

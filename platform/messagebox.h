@@ -22,7 +22,9 @@ inline constexpr int AnswerNo = 7;
 
 // Shows a box modal to the application, with the first button as the default
 // one, waits for the answer and returns it. A style without a buttons value
-// shows OK alone. Closing the box by its frame answers Cancel or No.
+// shows OK alone. A Yes/No box is answered only by its buttons: Escape and
+// its frame do nothing. Other boxes take Escape or a close by the frame as
+// Cancel (or OK when that is the only button).
 int MsgBox(const QString& text, int style, const QString& title);
 
 // Tests put a scripted box in place of the real one: it is called with what

@@ -3,6 +3,7 @@
 #include "wizard_fixture.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +133,61 @@ private slots:
         QCOMPARE(buttons, QStringList({"&Tak", "&Nie"}));
         QCOMPARE(wizard.states(), QStringLiteral("Form1 shown"));
         QVERIFY(!platform::programEnded());
+    }
+
+    // The real box: Escape and a close by its frame leave the question up
+    // and the program running; only Yes or No answers it.
+    void escapeAndTheFrameLeaveTheQuestionUp_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("statesAfter");
+        const QString step2 = QStringLiteral("Form2 shown, Form5 hidden, Form8 hidden");
+        QTest::newRow("welcome, then Yes") << "Form1" << 6 << "Form1 shown";
+        QTest::newRow("welcome, then No") << "Form1" << 7 << "";
+        QTest::newRow("step 2, then Yes") << "Form2" << 6 << step2;
+        QTest::newRow("step 2, then No") << "Form2" << 7 << "";
+    }
+    void escapeAndTheFrameLeaveTheQuestionUp()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, answer);
+        QFETCH(QString, statesAfter);
+        wizard.start();
+        platform::Form* form = goTo(page);
+        platform::setMessageBoxScript({}); // the real box
+        const QString statesBefore = wizard.states();
+        QStringList seen; // what stood after each key and close
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            user.stop();
+            const auto look = [&](const char* after) {
+                seen << QStringLiteral("%1: %2, %3").arg(QLatin1String(after),
+                                                          box && box->isVisible() ? u"box up" : u"box gone",
+                                                          platform::programEnded() ? u"ended" : u"running");
+            };
+            QTest::keyClick(box, Qt::Key_Escape);
+            look("Escape");
+            if (box)
+                box->close(); // what its close button and Alt+F4 do
+            look("close");
+            seen << wizard.states();
+            if (box)
+                box->button(answer == platform::AnswerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        user.start();
+        QVERIFY(WizardFixture::activate(*form));
+        QTest::keyClick(form, Qt::Key_Z, Qt::AltModifier);
+        QTRY_COMPARE(seen.size(), 3);
+        QCOMPARE(seen, QStringList({"Escape: box up, running", "close: box up, running", statesBefore}));
+        QTRY_COMPARE(wizard.states(), statesAfter);
+        QCOMPARE(platform::programEnded(), answer == platform::AnswerNo);
+        if (page == u"Form2" && answer == platform::AnswerYes)
+            QCOMPARE(forms().form2->Text1->text(), QStringLiteral("D:\\Biuro"));
     }
 
     void noEndsTheProgramWhileOtherFormsAreHidden()

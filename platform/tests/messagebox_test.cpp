@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +120,50 @@ private slots:
         const int got = showAndAnswer(QStringLiteral("?"), style, seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
         QCOMPARE(seen.defaultButton, defaultButton);
         QCOMPARE(got, answer);
+    }
+
+    // A Yes/No box is answered only by its buttons: after Escape or a close
+    // by its frame it is still up, and the button pressed then answers. The
+    // other boxes take either as their last button.
+    void escapeAndTheFrame_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("byFrame");
+        QTest::addColumn<int>("answer"); // 0: the box stays up
+        QTest::newRow("20, Escape") << 20 << false << 0;
+        QTest::newRow("20, the frame") << 20 << true << 0;
+        QTest::newRow("4, Escape") << 4 << false << 0;
+        QTest::newRow("4, the frame") << 4 << true << 0;
+        QTest::newRow("65, Escape: Cancel") << 65 << false << 2;
+        QTest::newRow("65, the frame: Cancel") << 65 << true << 2;
+        QTest::newRow("16, Escape: OK") << 16 << false << 1;
+    }
+    void escapeAndTheFrame()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, byFrame);
+        QFETCH(int, answer);
+        SeenBox seen;
+        bool closeButton = true;
+        const int got = showAndAnswer(QStringLiteral("?"), style, seen, [&](QMessageBox* box) {
+            closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            if (byFrame)
+                box->close(); // what the close button and Alt+F4 do
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+            QTimer::singleShot(200, [box = QPointer<QMessageBox>(box)] {
+                if (!box || !box->isVisible() || QApplication::activeModalWidget() != box)
+                    return;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+        });
+        if (answer == 0) {
+            QCOMPARE(got, AnswerYes); // Enter, pressed while the box was still up, answered
+            QVERIFY(!closeButton);
+        } else {
+            QCOMPARE(got, answer);
+            QVERIFY(closeButton);
+        }
     }
 
     void aScriptTakesThePlaceOfTheBox()

@@ -79,6 +79,11 @@ void Form::setPlace(int left, int top, int width, int height, Border border)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // A disabled form takes no input, and a close by its frame is input.
+    if (!closingByProgram_ && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!closingByProgram_)
         emit closedByFrame();

@@ -51,6 +51,7 @@ public:
 
 signals:
     // The user closed the window by its frame (the close button, Alt+F4).
+    // A disabled form ignores such a close.
     void closedByFrame();
 
 protected:

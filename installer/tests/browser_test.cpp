@@ -6,6 +6,7 @@
 #include "wizard_fixture.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 
 using namespace installer;
@@ -161,6 +162,34 @@ private slots:
         QCOMPARE(wizard.states(), QStringLiteral("Form2 shown, Form4 shown, Form8 hidden"));
         QCOMPARE(suite(), QStringLiteral("C:\\OsKelmar | C:"));
         QVERIFY(wizard.boxes.isEmpty());
+    }
+
+    // While the browser is open, step 2 takes no close by its frame either:
+    // "&Anuluj" comes back to the same step 2, with what the user typed and
+    // without a second Load.
+    void stepTwoIgnoresACloseByItsFrameWhileTheBrowserIsOpen()
+    {
+        reachStepTwo();
+        const QPointer<Form2> step2 = &stepTwo();
+        QVERIFY(WizardFixture::activate(*step2));
+        step2->Text1->selectAll();
+        WizardFixture::type(step2->Text1, QStringLiteral("D:\\Biuro\\Zażółć"));
+        QTest::keyClick(step2, Qt::Key_P, Qt::AltModifier); // "&Przeglądaj"
+        QTRY_VERIFY(forms().form4.isShown());
+        wizard.windowEvents.clear();
+
+        QVERIFY(!step2->close()); // what its close button and Alt+F4 do
+        QCOMPARE(wizard.states(), QStringLiteral("Form2 shown, Form4 shown, Form8 hidden"));
+        QVERIFY(!step2->isEnabled());
+
+        QVERIFY(WizardFixture::activate(browser()));
+        QTest::keyClick(&browser(), Qt::Key_A, Qt::AltModifier); // "&Anuluj"
+        QTRY_COMPARE(wizard.states(), QStringLiteral("Form2 shown, Form8 hidden"));
+        QCOMPARE(wizard.windowEvents, QStringList {"hide Form4"});
+        QVERIFY(step2);
+        QCOMPARE(suite(), QStringLiteral("D:\\Biuro\\Zażółć | D:"));
+        QVERIFY(stepTwo().isEnabled());
+        QVERIFY(!platform::programEnded());
     }
 
     // Another drive: its current directory, not where the list was before.

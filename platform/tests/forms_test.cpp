@@ -184,6 +184,24 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
+    // A close by the frame is input too: a disabled form stays loaded and
+    // shown with its values, and nothing ends; enabled again, it closes.
+    void aDisabledFormIgnoresACloseByItsFrame()
+    {
+        forms->first.show();
+        forms->first->Text1->setText(QStringLiteral("typed"));
+        forms->first.disable();
+        QVERIFY(!forms->first->close()); // what the close button and Alt+F4 do
+        QVERIFY(forms->first.isShown());
+        QCOMPARE(forms->first->Text1->text(), QStringLiteral("typed"));
+        QCOMPARE(record.loads, 1);
+        QVERIFY(!platform::programEnded());
+        forms->first.enable();
+        QVERIFY(forms->first->close());
+        QVERIFY(!forms->first.isLoaded());
+        QVERIFY(platform::programEnded());
+    }
+
     void closingByTheFrameUnloadsAndEndsWhenNoFormIsShown_data()
     {
         QTest::addColumn<bool>("otherShown");

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "wizard.h"
 
+#include <QCloseEvent>
 #include <QSignalBlocker>
 
 namespace installer {
@@ -80,6 +81,14 @@ void Form4::Command2Click()
     f.form4.unload();
     f.form2.show();
     f.form2.enable();
+}
+
+// Closing the browser by its frame cancels it, as "&Anuluj" does: otherwise
+// nothing would enable the suite-directory form again.
+void Form4::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Command2Click();
 }
 
 } // namespace installer

@@ -28,6 +28,9 @@ public:
     void Command1Click();
     void Command2Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void openDriveDirectory();
     void driveNotReady();

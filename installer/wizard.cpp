@@ -28,9 +28,6 @@ WizardRun::WizardRun()
     : forms_(std::make_unique<Forms>())
 {
     running = forms_.get();
-    // Closing the browser by its frame cancels it, which enables the
-    // suite-directory form again.
-    forms_->form4.onClosedByFrame = [] { forms().form4->Command2Click(); };
 }
 
 WizardRun::~WizardRun()

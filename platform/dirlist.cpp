@@ -109,17 +109,18 @@ void DirList::open(QTreeWidgetItem* entry)
 
 void DirList::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // Enter opens a highlighted entry; on the open directory itself there is
-    // nothing to open, and the key goes on to the form's default button.
+    // Enter belongs to the form: it presses the default button, whatever
+    // entry is highlighted. Space opens the highlighted entry, as a double
+    // click does, for those who browse by keyboard.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && currentItem() && currentItem() != openEntry_) {
-        open(currentItem());
-        event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
         return;
     }
-    if (enter) {
-        event->ignore();
+    if (event->key() == Qt::Key_Space && plain) {
+        if (currentItem() && currentItem() != openEntry_)
+            open(currentItem());
+        event->accept();
         return;
     }
     QTreeWidget::keyPressEvent(event);

@@ -30,6 +30,7 @@ signals:
     void changed();
 
 protected:
+    // Enter is left to the form; Space opens the highlighted entry.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

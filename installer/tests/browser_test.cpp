@@ -349,9 +349,10 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("C: | C:\\Programy | C:\\Programy"));
     }
 
-    // Enter presses "OK" unless the focus is on "&Anuluj" (or on an entry
-    // of the directory list that is only highlighted, which Enter opens);
-    // Escape presses nothing.
+    // Enter presses "OK" unless the focus is on "&Anuluj", also with an
+    // entry of the directory list only highlighted: "OK" then writes the
+    // open directory. Space opens the highlighted entry; Escape presses
+    // nothing.
     void enterAndEscape_data()
     {
         QTest::addColumn<QString>("focus");
@@ -362,7 +363,9 @@ private slots:
         QTest::newRow("Enter on the open directory") << "Dir1" << int(Qt::Key_Return) << "OK";
         QTest::newRow("keypad Enter on OK") << "Command1" << int(Qt::Key_Enter) << "OK";
         QTest::newRow("Enter on &Anuluj") << "Command2" << int(Qt::Key_Return) << "&Anuluj";
-        QTest::newRow("Enter on a highlighted entry") << "Dir1 Dane" << int(Qt::Key_Return) << "opened";
+        QTest::newRow("Enter on a highlighted entry") << "Dir1 Dane" << int(Qt::Key_Return) << "OK";
+        QTest::newRow("keypad Enter on a highlighted entry") << "Dir1 Dane" << int(Qt::Key_Enter) << "OK";
+        QTest::newRow("Space on a highlighted entry") << "Dir1 Dane" << int(Qt::Key_Space) << "opened";
         QTest::newRow("Escape in the text box") << "Text1" << int(Qt::Key_Escape) << "nothing";
         QTest::newRow("Escape in the directory list") << "Dir1" << int(Qt::Key_Escape) << "nothing";
         QTest::newRow("Escape on &Anuluj") << "Command2" << int(Qt::Key_Escape) << "nothing";

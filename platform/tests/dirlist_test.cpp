@@ -49,8 +49,9 @@ private slots:
     void doubleClickOpensEntry_data();
     void doubleClickOpensEntry();
     void singleClickOnlyHighlights();
-    void enterOpensHighlightedEntry();
-    void enterOnOpenDirectoryIsLeftToTheForm();
+    void spaceOpensTheHighlightedEntry();
+    void enterIsLeftToTheForm_data();
+    void enterIsLeftToTheForm();
 
 private:
     std::unique_ptr<testsupport::TestDrives> drives_;
@@ -194,7 +195,7 @@ void DirListTest::singleClickOnlyHighlights()
     QCOMPARE(changes.count(), 0);
 }
 
-void DirListTest::enterOpensHighlightedEntry()
+void DirListTest::spaceOpensTheHighlightedEntry()
 {
     DirList list;
     QVERIFY(list.setPath("C:\\OsKelmar"));
@@ -207,24 +208,47 @@ void DirListTest::enterOpensHighlightedEntry()
     QCOMPARE(list.currentItem()->text(0), QStringLiteral("Alfa"));
     QCOMPARE(changes.count(), 0);
 
-    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Space);
     QCOMPARE(list.path(), QStringLiteral("C:\\OsKelmar\\Alfa"));
     QCOMPARE(changes.count(), 1);
 
     QTest::keyClick(&list, Qt::Key_Up);
-    QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&list, Qt::Key_Space);
     QCOMPARE(list.path(), QStringLiteral("C:\\OsKelmar"));
+    QCOMPARE(changes.count(), 2);
+
+    // On the open directory itself there is nothing to open.
+    QTest::keyClick(&list, Qt::Key_Space);
     QCOMPARE(changes.count(), 2);
 }
 
-void DirListTest::enterOnOpenDirectoryIsLeftToTheForm()
+// Enter, plain or on the keypad, goes on to the form (whose default button
+// takes it), whether the open directory or another entry is highlighted.
+void DirListTest::enterIsLeftToTheForm_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("highlightAnother");
+    QTest::newRow("Enter on the open directory") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter on a highlighted entry") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on a highlighted entry") << int(Qt::Key_Enter) << true;
+}
+
+void DirListTest::enterIsLeftToTheForm()
+{
+    QFETCH(int, key);
+    QFETCH(bool, highlightAnother);
     DirList list;
     QVERIFY(list.setPath("C:\\OsKelmar"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    if (highlightAnother)
+        QTest::keyClick(&list, Qt::Key_Down);
+    QSignalSpy changes(&list, &DirList::changed);
+    QKeyEvent enter(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCoreApplication::sendEvent(&list, &enter);
     QVERIFY(!enter.isAccepted());
     QCOMPARE(list.path(), QStringLiteral("C:\\OsKelmar"));
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_MAIN(DirListTest)

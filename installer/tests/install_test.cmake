@@ -20,3 +20,13 @@ foreach(line IN ITEMS "[Desktop Entry]" "Type=Application" "Name=Setup"
     message(FATAL_ERROR "setup.desktop lacks the line: ${line}")
   endif()
 endforeach()
+# The desktop entry as this system's validator sees it: no error, no warning.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(NOT DESKTOP_FILE_VALIDATE)
+  message(FATAL_ERROR "desktop-file-validate is not installed (scripts/install-deps.sh installs it)")
+endif()
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${PREFIX}/share/applications/setup.desktop"
+  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0 OR NOT report STREQUAL "")
+  message(FATAL_ERROR "setup.desktop does not validate:\n${report}")
+endif()

@@ -50,6 +50,14 @@ QStringList linesOf(QString text)
     return text.split(u'\n');
 }
 
+// Shows the dialog on the given printer, which it changes on OK.
+PrinterDialogAnswer execPrinterDialog(QPrinter& printer, QWidget* owner)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec() == QDialog::Accepted ? PrinterDialogAnswer::Ok : PrinterDialogAnswer::Cancel;
+}
+
 } // namespace
 
 bool Printer::print(const QString& text)
@@ -77,6 +85,12 @@ void Printer::endJob()
         return;
     jobOpen_ = false;
     finishJob();
+}
+
+PrinterDialogAnswer Printer::showDialog(QWidget* owner)
+{
+    QPrinter dropped;
+    return execPrinterDialog(dropped, owner);
 }
 
 Printer& printer()
@@ -110,33 +124,67 @@ SystemPrinter::~SystemPrinter()
     }
 }
 
+QPrinter& SystemPrinter::settings()
+{
+    if (!device_) {
+        // Qt opens it on the default printer, or with none on another queue.
+        device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!pdfFile_.isEmpty()) {
+            device_->setOutputFormat(QPrinter::PdfFormat);
+            device_->setOutputFileName(pdfFile_);
+        }
+    }
+    return *device_;
+}
+
+// Without a choice in the dialog the job goes to the default printer alone,
+// never to a queue that Qt picked in its place.
+bool SystemPrinter::takeDefaultPrinter()
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        return false;
+    QPrinter& device = settings();
+    device.setOutputFormat(QPrinter::NativeFormat);
+    device.setPrinterName(defaultPrinter.printerName());
+    return device.outputFormat() == QPrinter::NativeFormat;
+}
+
 bool SystemPrinter::beginJob()
 {
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (pdfFile_.isEmpty()) {
-        if (QPrinterInfo::defaultPrinter().isNull())
-            return false;
-        device->setOutputFormat(QPrinter::NativeFormat);
-        if (device->outputFormat() != QPrinter::NativeFormat)
-            return false;
-    } else {
-        device->setOutputFormat(QPrinter::PdfFormat);
-        device->setOutputFileName(pdfFile_);
-    }
-    device->setDocName(QStringLiteral("Setup"));
-    device->setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                           QPageLayout::Millimeter);
+    if (!chosen_ && pdfFile_.isEmpty() && !takeDefaultPrinter())
+        return false;
+    QPrinter& device = settings();
+    const bool toFile = device.outputFormat() == QPrinter::PdfFormat;
+    if (toFile ? device.outputFileName().isEmpty() : device.printerName().isEmpty())
+        return false; // the dialog offered nothing that prints
+    device.setDocName(QStringLiteral("Setup"));
+    device.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                          QPageLayout::Millimeter);
 
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(device.get()))
+    if (!painter->begin(&device))
         return false;
     painter->setFont(printFont());
     painter->setPen(Qt::black);
-
-    device_ = std::move(device);
     painter_ = std::move(painter);
     y_ = 0;
     return true;
+}
+
+PrinterDialogAnswer SystemPrinter::showDialog(QWidget* owner)
+{
+    if (!jobOpen()) {
+        const PrinterDialogAnswer answer = execPrinterDialog(settings(), owner);
+        chosen_ = chosen_ || answer == PrinterDialogAnswer::Ok;
+        return answer;
+    }
+    // The job has begun, and its device cannot change while it prints: the
+    // dialog gets a printer of its own, on the job's queue.
+    QPrinter shown(QPrinter::HighResolution);
+    if (device_->outputFormat() == QPrinter::NativeFormat)
+        shown.setPrinterName(device_->printerName());
+    return execPrinterDialog(shown, owner);
 }
 
 bool SystemPrinter::addItem(const QString& text)
@@ -192,6 +240,7 @@ void SystemPrinter::finishJob()
         painter_->end(); // hands the job to the printer
     painter_.reset();
     device_.reset();
+    chosen_ = false;
 }
 
 void setPrinterDialogScript(PrinterDialogScript script)
@@ -205,13 +254,7 @@ PrinterDialogAnswer showPrinterDialog(QWidget* owner)
         return script(owner);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return PrinterDialogAnswer::NotShown;
-
-    // A printer of the dialog's own on the system's default printer, so that
-    // nothing chosen in the dialog reaches the run's print job.
-    QPrinter dialogPrinter;
-    QPrintDialog dialog(&dialogPrinter, owner);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    return dialog.exec() == QDialog::Accepted ? PrinterDialogAnswer::Ok : PrinterDialogAnswer::Cancel;
+    return printer().showDialog(owner);
 }
 
 } // namespace platform

@@ -3,7 +3,8 @@
 // The printer object keeps one print job open for the whole run: the first
 // print begins it, every print adds its text followed by a line end, and
 // ending the program ends the job and hands it to the printer. Nothing
-// reaches the printer before that.
+// reaches the printer before that. The printer dialog chooses where the job
+// begins: a printer, or a file.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,13 @@ class QPrinter;
 class QPainter;
 
 namespace platform {
+
+// The printer dialog. What it gives back to the program:
+enum class PrinterDialogAnswer {
+    Ok,
+    Cancel,
+    NotShown, // the dialog could not be shown
+};
 
 class Printer {
 public:
@@ -36,6 +44,11 @@ public:
 
     bool jobOpen() const { return jobOpen_; }
 
+    // Shows the printer dialog, modal, owned by the given window, and waits
+    // until the user closes it. Here the choice made in it is dropped; a
+    // printer that can use it says so.
+    virtual PrinterDialogAnswer showDialog(QWidget* owner);
+
 protected:
     virtual bool beginJob() = 0;
     virtual bool addItem(const QString& text) = 0; // the text without the line end
@@ -47,22 +60,30 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// The run's printer object: the system's default printer unless a test put
-// another one in its place.
+// The run's printer object: a SystemPrinter unless a test put another one
+// in its place.
 Printer& printer();
 
 // Tests put a printer of their own (such as one that records what it is
 // given) in place of the system's; nullptr brings the system's back.
 void setPrinterForTests(Printer* replacement);
 
-// Prints on a QPrinter in native format on the system's default printer
-// (through the platform's print service), or into a PDF file when one is
-// named. Text is laid out in the default dialog font within the page's
+// Prints on a QPrinter through the platform's print service: on the printer
+// or into the file chosen in the printer dialog, or, with no choice made
+// there, on the system's default printer; a test may name a PDF file
+// instead. Text is laid out in the default dialog font within the page's
 // margins; long lines wrap and a full page begins a new one.
 class SystemPrinter final : public Printer {
 public:
     explicit SystemPrinter(QString pdfFile = {});
     ~SystemPrinter() override;
+
+    // Before the job begins, the dialog opens on the printer that the job
+    // would begin on (at first the default printer), and OK makes its
+    // choice, printer or file, the one the job begins on. Once the job has
+    // begun, a choice made in the dialog is dropped: every print of the run
+    // goes into the one job, and the dialog opens on the job's queue.
+    PrinterDialogAnswer showDialog(QWidget* owner) override;
 
 protected:
     bool beginJob() override;
@@ -70,24 +91,19 @@ protected:
     void finishJob() override;
 
 private:
+    QPrinter& settings();
+    bool takeDefaultPrinter();
     void printLine(const QString& line);
 
     QString pdfFile_;
-    std::unique_ptr<QPrinter> device_;
+    bool chosen_ = false; // the dialog was closed with OK on settings()
+    std::unique_ptr<QPrinter> device_; // the settings, then the job's device
     std::unique_ptr<QPainter> painter_;
     int y_ = 0; // top of the next line on the page, in device pixels
 };
 
-// The printer dialog. What it gives back to the program:
-enum class PrinterDialogAnswer {
-    Ok,
-    Cancel,
-    NotShown, // the dialog could not be shown
-};
-
-// Shows the printer dialog for the system's default printer, modal, owned by
-// the given window, and waits until the user closes it. The choices made in
-// it are not carried to the printer object.
+// Shows the printer dialog of the run's printer object (see showDialog),
+// modal, owned by the given window, and waits until the user closes it.
 PrinterDialogAnswer showPrinterDialog(QWidget* owner);
 
 // Tests put a scripted dialog in place of the real one: it is called with

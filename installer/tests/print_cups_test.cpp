@@ -8,14 +8,10 @@
 // says so, waits for the word to end, and then presses "&Koniec".
 #include "installer/documents/documents_testing.h"
 #include "installer/wizard.h"
+#include "platform/tests/print_user.h"
 #include "platform/tests/printedpages.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QProcess>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,48 +22,12 @@ using namespace installer;
 
 namespace {
 
-// Answers the modal windows as a user would: Print in the printer dialog,
-// OK in a message box. Keeps the text of every message box.
-class User : public QObject {
-public:
-    QStringList boxes;
-    int dialogs = 0;
-
-    User()
-    {
-        timer_.setInterval(50);
-        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
-        timer_.start();
-    }
-
-private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            for (QAbstractButton* b : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
-                if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) {
-                    ++dialogs;
-                    b->click();
-                    return;
-                }
-            }
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            boxes << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    }
-
-    QTimer timer_;
-};
-
 int wizardChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setUpApplication();
     WizardRun run;
-    User user;
+    testing_support::PrintUser user; // Print in the dialog as it opens, OK in a box
     forms().form7.show();
     forms().form7->Command1->click();
     forms().form9->Option2->click();
@@ -75,10 +35,10 @@ int wizardChild(int argc, char** argv)
     forms().form9->Option4->click();
     forms().form9->Command1->click();
     const QString notice = QStringLiteral("Drukowanie Rozpocznie się po zakończeniu programu");
-    if (user.dialogs == 2 && user.boxes == QStringList({notice, notice}))
+    if (user.openedOn.size() == 2 && user.boxes == QStringList({notice, notice}))
         std::cout << "printed" << std::endl;
     else
-        std::cout << "dialogs " << user.dialogs << ", boxes: " << user.boxes.join(" | ").toStdString() << std::endl;
+        std::cout << "dialogs " << user.openedOn.size() << ", boxes: " << user.boxes.join(" | ").toStdString() << std::endl;
     std::string word;
     std::getline(std::cin, word);
     QTimer::singleShot(0, [] { forms().form9->Command2->click(); });

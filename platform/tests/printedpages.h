@@ -85,11 +85,18 @@ inline QString jobDirectory()
     return qEnvironmentVariable("SETUP_TEST_JOBS");
 }
 
-// Job files that the queue's backend has written completely.
-inline QStringList jobFiles()
+// The test queues' names, the default one first when there is one.
+inline QStringList testQueues()
 {
-    const QFileInfoList files = QDir(jobDirectory()).entryInfoList({QStringLiteral("job-*.pdf")}, QDir::Files,
-                                                                   QDir::Name);
+    return qEnvironmentVariable("SETUP_TEST_QUEUES").split(u' ', Qt::SkipEmptyParts);
+}
+
+// Job files that the queue's backend has written completely; with two test
+// queues, those of the named one.
+inline QStringList jobFiles(const QString& queue = {})
+{
+    const QFileInfoList files = QDir(jobDirectory() + u'/' + queue)
+                                    .entryInfoList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
     QStringList paths;
     for (const QFileInfo& f : files)
         paths << f.absoluteFilePath();
@@ -106,43 +113,53 @@ inline QStringList queuedJobs()
     return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// Waits until at least `count` job files are there, or the time is up.
-inline QStringList waitForJobFiles(int count, int milliseconds = 60000)
+// Waits until at least `count` job files of the queue are there, or the
+// time is up.
+inline QStringList waitForJobFiles(int count, const QString& queue = {}, int milliseconds = 60000)
 {
     QElapsedTimer timer;
     timer.start();
-    QStringList files = jobFiles();
+    QStringList files = jobFiles(queue);
     while (files.size() < count && timer.elapsed() < milliseconds) {
         QThread::msleep(100);
-        files = jobFiles();
+        files = jobFiles(queue);
     }
     return files;
 }
 
-
-// Starts this test program again as a child with `childArgument`; the child
-// prints, says "printed" and waits. Checks that nothing is queued while the
-// child runs, tells it to end, and gives the text of the one job that its end
-// released. Check QTest::currentTestFailed() after the call.
-inline void printInChildThenEnd(const QString& childArgument, QString* jobText)
+// Starts this test program again as a child with `arguments`; the child
+// prints, reports one line and waits. Checks that nothing is queued while
+// the child runs, tells it to end and waits until it has ended well. Gives
+// the child's line. Check QTest::currentTestFailed() after the call.
+inline void runChildThenEnd(const QStringList& arguments, QByteArray* report)
 {
+    const QStringList queuedBefore = queuedJobs(); // jobs of earlier cases
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {childArgument});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForReadyRead(120000));
-    QCOMPARE(child.readLine().trimmed(), QByteArray("printed"));
+    *report = child.readLine().trimmed();
 
     // Everything is printed and the program still runs: nothing is queued yet.
     QTest::qWait(1000);
-    QCOMPARE(queuedJobs(), QStringList());
-    QCOMPARE(jobFiles(), QStringList());
+    QCOMPARE(queuedJobs(), queuedBefore);
 
     child.write("end\n");
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+}
 
+// The same for a child that reports "printed" on the default test queue:
+// gives the text of the one job that its end released.
+inline void printInChildThenEnd(const QString& childArgument, QString* jobText)
+{
+    QByteArray report;
+    runChildThenEnd({childArgument}, &report);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(report, QByteArray("printed"));
     const QStringList files = waitForJobFiles(1);
     QCOMPARE(files.size(), 1);
     QCOMPARE(queuedJobs().size(), 1);

@@ -2,12 +2,14 @@
 // the layout of the text on paper; the printer dialog.
 #include "platform/forms.h"
 #include "platform/printer.h"
+#include "platform/tests/print_user.h"
 #include "platform/tests/printedpages.h"
 #include "platform/tests/recordingprinter.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -51,6 +53,7 @@ private slots:
     // The printer dialog.
     void dialogTellsWhichButtonClosedIt_data();
     void dialogTellsWhichButtonClosedIt();
+    void theFileChosenFirstTakesTheWholeJob();
 };
 
 void PrinterTest::printsGoIntoOneJobReleasedAtTheEnd()
@@ -271,6 +274,30 @@ void PrinterTest::dialogTellsWhichButtonClosedIt()
     QCOMPARE(platform::showPrinterDialog(&owner), answer);
     QVERIFY(sawDialog);
     QVERIFY(modal);
+}
+
+// Printing to a file, chosen in the real dialog: the job begins in that
+// file, and a file chosen once the job has begun takes nothing.
+void PrinterTest::theFileChosenFirstTakesTheWholeJob()
+{
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("wybrany.pdf"));
+    const QString later = dir.filePath(QStringLiteral("później.pdf"));
+    QWidget owner;
+    owner.show();
+    testing_support::PrintUser user;
+    user.choices = {QStringLiteral("file:") + chosen, QStringLiteral("file:") + later};
+    {
+        platform::SystemPrinter printer;
+        QCOMPARE(printer.showDialog(&owner), platform::PrinterDialogAnswer::Ok);
+        QVERIFY(printer.print(QStringLiteral("pierwszy")));
+        QCOMPARE(printer.showDialog(&owner), platform::PrinterDialogAnswer::Ok);
+        QVERIFY(printer.print(QStringLiteral("drugi")));
+        printer.endJob();
+    }
+    QCOMPARE(user.openedOn.size(), 2);
+    QCOMPARE(textOf(testing_support::printedPages(chosen)), QStringList({"pierwszy", "drugi"}));
+    QVERIFY(!QFile::exists(later));
 }
 
 QTEST_MAIN(PrinterTest)

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Runs a command with a CUPS default queue whose jobs land as PDF files.
 #
-#   pdf-queue.sh JOBDIR COMMAND [ARGUMENTS...]
+#   pdf-queue.sh [--two-queues] JOBDIR COMMAND [ARGUMENTS...]
 #
 # Starts cupsd, adds the default queue "setup-test-pdf" (the generic PDF
 # printer of cups-filters behind the backend "keepjob", which keeps each job
-# as JOBDIR/job-N.pdf), runs the command with SETUP_TEST_JOBS=JOBDIR, then
-# removes the queue and the backend, puts back the user's lpoptions that it
-# set aside, and stops the cupsd it started, by its process id. Runs of it on
-# one machine wait for each other. Exits with the command's status, or 77
-# (skipped) when it cannot set up the queue: not root, a tool missing, or a
-# cupsd already running that it did not start.
+# as JOBDIR/job-N.pdf), runs the command with SETUP_TEST_JOBS=JOBDIR and
+# SETUP_TEST_QUEUES naming the queue, then removes the queue and the
+# backend, puts back the user's lpoptions that it set aside, and stops the
+# cupsd it started, by its process id. Runs of it on one machine wait for
+# each other. Exits with the command's status, or 77 (skipped) when it
+# cannot set up the queue: not root, a tool missing, or a cupsd already
+# running that it did not start.
+#
+# With --two-queues it adds the queues "setup-test-pdf" and
+# "setup-test-pdf2" and no default queue; SETUP_TEST_QUEUES names both, and
+# the jobs of each land in JOBDIR/QUEUE/job-N.pdf.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-queue=setup-test-pdf
 backend=/usr/lib/cups/backend/keepjob
 pidfile=/run/cups/cupsd.pid
 lockfile=/run/lock/setup-test-cups.lock
@@ -25,7 +29,12 @@ skip() {
   exit 77
 }
 
-[ "$#" -ge 2 ] || { echo "usage: $0 JOBDIR COMMAND [ARGUMENTS...]" >&2; exit 2; }
+queues=(setup-test-pdf)
+if [ "${1:-}" = --two-queues ]; then
+  queues=(setup-test-pdf setup-test-pdf2)
+  shift
+fi
+[ "$#" -ge 2 ] || { echo "usage: $0 [--two-queues] JOBDIR COMMAND [ARGUMENTS...]" >&2; exit 2; }
 jobs=$1
 shift
 
@@ -53,7 +62,7 @@ lpoptions=${HOME:-/root}/.cups/lpoptions
 lpoptions_kept=
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
-    lpadmin -x "$queue" 2>/dev/null
+    for queue in "${queues[@]}"; do lpadmin -x "$queue" 2>/dev/null; done
     kill "$cupsd_pid" 2>/dev/null
     for _ in $(seq 100); do alive "$cupsd_pid" || break; sleep 0.1; done
   fi
@@ -88,9 +97,18 @@ for _ in $(seq 100); do
 done
 lpstat -r 2>/dev/null | grep -q 'is running' || skip "cupsd does not answer"
 
-# A queue left by an interrupted run goes first, with the jobs it kept.
-lpadmin -x "$queue" 2>/dev/null
-lpadmin -p "$queue" -v "keepjob:$jobs" -E -m "$ppd" 2>/dev/null || skip "could not add the queue $queue"
-lpadmin -d "$queue" || skip "could not make $queue the default queue"
+# Queues left by an interrupted run go first, with the jobs they kept.
+for queue in setup-test-pdf setup-test-pdf2; do lpadmin -x "$queue" 2>/dev/null; done
+for queue in "${queues[@]}"; do
+  dir=$jobs
+  if [ "${#queues[@]}" -gt 1 ]; then dir=$jobs/$queue; fi
+  mkdir -p "$dir" || exit 1
+  lpadmin -p "$queue" -v "keepjob:$dir" -E -m "$ppd" 2>/dev/null || skip "could not add the queue $queue"
+done
+if [ "${#queues[@]}" -eq 1 ]; then
+  lpadmin -d "${queues[0]}" || skip "could not make ${queues[0]} the default queue"
+elif lpstat -d 2>/dev/null | grep -q 'destination:'; then
+  skip "this cupsd has a default queue: $(lpstat -d)"
+fi
 
-SETUP_TEST_JOBS=$jobs "$@" 9>&-
+SETUP_TEST_JOBS=$jobs SETUP_TEST_QUEUES="${queues[*]}" "$@" 9>&-

@@ -46,6 +46,21 @@ xsession_start() {
   export XDG_RUNTIME_DIR=$xsession_tmp
 }
 
+# For a test of the real program: skips the test (exit 77) when a tool is
+# missing, else starts the session and makes a fresh demo drive table with
+# the given script, in $drives, which xsession_stop removes.
+# Usage: xsession_start_test TEST-NAME CMAKE DEMO-DRIVES-SCRIPT
+xsession_start_test() {
+  local missing
+  if missing=$(xsession_missing); then
+    echo "$1: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+  xsession_start
+  drives=$xsession_tmp/drives
+  "$2" -DDEMO_DIR="$drives" -P "$3"
+}
+
 # Waits until a window whose caption matches the pattern is shown; prints its id.
 window() {
   local id _

@@ -12,16 +12,8 @@ set -euo pipefail
 setup=$1 cmake=$2 demo_drives=$3
 source "${BASH_SOURCE[0]%/*}/../../scripts/xsession.sh"
 
-if missing=$(xsession_missing); then
-  echo "closing_test: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
-
-xsession_start
-work=$(mktemp -d /tmp/closing-test-XXXXXX)
-trap 'xsession_stop; rm -rf "$work"' EXIT
-
-"$cmake" -DDEMO_DIR="$work" -P "$demo_drives"
+xsession_start_test closing_test "$cmake" "$demo_drives"
+work=$drives
 mkdir "$work/c/Inny"
 SETUP_DRIVES="A:=$work/a;C:=$work/c" QT_QPA_PLATFORM=xcb "$setup" &
 setup_pid=$!

@@ -11,18 +11,10 @@ set -euo pipefail
 setup=$1 cmake=$2 demo_drives=$3
 source "${BASH_SOURCE[0]%/*}/../../scripts/xsession.sh"
 
-if missing=$(xsession_missing); then
-  echo "road_test: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
-
-xsession_start
-work=$(mktemp -d /tmp/road-test-XXXXXX)
-trap 'xsession_stop; rm -rf "$work"' EXIT
-
 # The demo drive table in a directory of the test's own: A: the medium,
 # names in another case, C: the suite directory OsKelmar.
-"$cmake" -DDEMO_DIR="$work" -P "$demo_drives"
+xsession_start_test road_test "$cmake" "$demo_drives"
+work=$drives
 SETUP_DRIVES="A:=$work/a;C:=$work/c" QT_QPA_PLATFORM=xcb "$setup" &
 setup_pid=$!
 xsession_track "$setup_pid"

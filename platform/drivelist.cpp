@@ -24,17 +24,10 @@ QString DriveList::drive() const
 
 Status DriveList::setDrive(const QString& text)
 {
-    const std::optional<QChar> letter = driveLetterOf(text);
-    if (!letter)
-        return Status::failure(QStringLiteral("\"%1\" does not begin with a drive").arg(text));
-    const QString value = QString(*letter) + u':';
-    const int index = findData(value);
-    if (index < 0)
-        return Status::failure(QStringLiteral("there is no drive %1").arg(value));
-    if (!fileSystem().canSelect(*letter))
-        return Status::failure(QStringLiteral("drive %1 cannot be selected").arg(value));
-    setCurrentIndex(index);
-    return Status::success();
+    Status ready = fileSystem().selectable(text);
+    if (ready)
+        setCurrentIndex(findData(QString(text[0].toUpper()) + u':'));
+    return ready;
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 // The drive list: what it offers, what it shows, and setting its drive.
+#include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "test_drives.h"
 
@@ -115,6 +116,30 @@ private slots:
             QTest::keyClick(&list, key);
         QCOMPARE(list.drive(), QStringLiteral("B:"));
         QCOMPARE(changed.count(), qAbs(floppy - list.findText(QStringLiteral("C:"), Qt::MatchStartsWith)));
+    }
+
+    // The drive list, the directory list and the file system refuse a drive
+    // by one rule, for one reason, which names the drive.
+    void everyPartOfTheLayerRefusesADriveForTheSameReason_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("floppy drive with no disk") << "B:" << "drive B: is not ready";
+        QTest::newRow("drive not in the table") << "Q:" << "there is no drive Q:";
+        QTest::newRow("in small letters") << "q:" << "there is no drive Q:";
+    }
+    void everyPartOfTheLayerRefusesADriveForTheSameReason()
+    {
+        QFETCH(QString, drive);
+        QFETCH(QString, reason);
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        platform::DirList directories;
+        QCOMPARE(platform::fileSystem().selectable(drive[0]).reason, reason);
+        QCOMPARE(platform::fileSystem().changeDrive(drive).reason, reason);
+        QCOMPARE(list.setDrive(drive).reason, reason);
+        QCOMPARE(directories.setPath(drive).reason, reason);
+        QCOMPARE(directories.setPath(drive + u'\\').reason, reason);
     }
 
     void withNoDrivesItIsEmptyAndCannotBeSet()

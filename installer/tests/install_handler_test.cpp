@@ -4,6 +4,7 @@
 #include "template_files.h"
 #include "wizard_fixture.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/inotify.h>
@@ -242,6 +243,40 @@ private slots:
         QCOMPARE(filesIn(host(u'C', "OsKelmar/Szablony/Nowe")), installedFiles(diskInTheDrive ? onTheMedium : QStringList {}));
         QCOMPARE(wizard.boxes.size(), 2);
         expectCompletionForm(text);
+    }
+
+    // A template that the copy refuses, one read through a medium link that
+    // leads off the medium or one that would replace a read-only template,
+    // is named on the completion form like a missing one.
+    void refusedTemplatesAreNamed_data()
+    {
+        QTest::addColumn<bool>("readOnly"); // else a medium link to a file outside the drives
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a medium link to a file outside") << false << notInstalled("Laser.dot");
+        QTest::newRow("a read-only CV.DOT in Nowe") << true << notInstalled("CV.DOT");
+    }
+    void refusedTemplatesAreNamed()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        wizard.start();
+        putMedium(u'A', CopyOrder);
+        const QTemporaryDir outside;
+        const QString secret = outside.filePath(QStringLiteral("secret.txt"));
+        writeFile(secret, "secret");
+        const QString earlier = wizard.drives().mkdir(u'C', QStringLiteral("OsKelmar/Szablony/Nowe")) + "/CV.DOT";
+        if (readOnly) {
+            writeFile(earlier, "an earlier template");
+            QVERIFY(QFile::setPermissions(earlier, QFile::ReadOwner));
+        } else {
+            const QString laser = host(u'A', "data/szablony/" + onMedium("Laser.dot"));
+            QVERIFY(QFile::remove(laser) && QFile::link(secret, laser));
+        }
+        walkToStepThree();
+        pressInstall();
+        expectCompletionForm(text);
+        QCOMPARE(readFile(secret), QByteArray("secret"));
+        QCOMPARE(filesIn(host(u'C', "OsKelmar/Szablony/Nowe")).size(), readOnly ? 5u : 4u);
     }
 
     // The template names come from the hidden store, loaded on the first

@@ -2,9 +2,11 @@
 // "Szablony\Nowe" is made, where the templates land, and which templates are
 // named as not installed.
 #include "installer/installation.h"
+#include "platform/tests/as_nobody.h"
 #include "platform/tests/test_drives.h"
 #include "template_files.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -26,6 +28,9 @@ class InstallationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestDrives> drives;
+    // A directory on neither drive, holding another user's file: what links
+    // may point to and what must never change.
+    std::unique_ptr<QTemporaryDir> outside;
 
     // A drive table: A:, C: and D: present, B: without a disk; C: holds
     // OsKelmar and C:\Dokumenty is the current directory.
@@ -39,6 +44,16 @@ class InstallationTest : public QObject {
     }
 
     QString host(QChar drive, const QString& path = {}) { return drives->root(drive) + u'/' + path; }
+    QString nowe() { return drives->mkdir(u'C', QStringLiteral("OsKelmar/Szablony/Nowe")); }
+    QString secret() { return outside->filePath(QStringLiteral("secret.txt")); }
+    // Where the medium holds a template, under its own spelling.
+    QString onTheMedium(const QString& name)
+    {
+        const QString at = host(u'A', "data/szablony/" + testsupport::onMedium(name));
+        QFile::remove(at);
+        return at;
+    }
+    void link(const QString& at, const QString& to) { QVERIFY2(QFile::link(to, at), qPrintable(at)); }
 
     // The steps of one installation in the handler's order, all five
     // templates from one source drive; what was not installed.
@@ -67,6 +82,7 @@ private slots:
     {
         ::signal(SIGXFSZ, SIG_DFL);
         drives.reset();
+        outside.reset();
     }
 
     // Where the templates land for each state of the suite directory, and
@@ -251,6 +267,90 @@ private slots:
         QCOMPARE(install("C:", ""), None);
         QCOMPARE(filesIn(host(u'C', "SZABLONY/NOWE")), installedFiles(CopyOrder));
         QCOMPARE(tree(host(u'C', "OsKelmar")), None);
+    }
+
+    // Links on the drives and read-only templates: a link in Nowe gives way
+    // to the new template, a link on the medium is read only when it stays
+    // on the medium, a suite directory reached through a link gets its
+    // templates, and a read-only template stays as it was and is named, also
+    // for root. Nothing outside the drives changes.
+    void linksAndReadOnlyTemplates_data()
+    {
+        using Plant = void (*)(InstallationTest&);
+        QTest::addColumn<Plant>("plant");
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<QString>("nowe");           // where the templates land, below C:
+        QTest::addColumn<QStringList>("notInstalled");
+        QTest::addColumn<QString>("kept");           // a template in Nowe that keeps its earlier bytes
+        const auto row = [](const char* name, Plant plant, const QStringList& notInstalled = {},
+                             const QString& kept = {}, bool asNobody = false) {
+            QTest::newRow(name) << plant << asNobody << QStringLiteral("OsKelmar/Szablony/Nowe") << notInstalled << kept;
+        };
+        row("a link in Nowe to a file outside", [](InstallationTest& t) {
+            t.link(t.nowe() + "/CV.DOT", t.secret());
+        });
+        row("a dangling link in Nowe", [](InstallationTest& t) {
+            t.link(t.nowe() + "/Laser.dot", t.outside->filePath("nowy.dot"));
+        });
+        row("a link on the medium to a file outside", [](InstallationTest& t) {
+            t.link(t.onTheMedium("Laser.dot"), t.secret());
+        }, {"Laser.dot"});
+        row("a link on the medium to another file of it", [](InstallationTest& t) {
+            writeFile(t.host(u'A', "inne/szablon.dot"), contents("Laser.dot"));
+            t.link(t.onTheMedium("Laser.dot"), t.host(u'A', "inne/szablon.dot"));
+        });
+        const Plant readOnly = [](InstallationTest& t) {
+            writeFile(t.nowe() + "/CV.DOT", "an earlier template");
+            QVERIFY(QFile::setPermissions(t.nowe() + "/CV.DOT", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        };
+        row("a read-only template in Nowe", readOnly, {"CV.DOT"}, "CV.DOT");
+        row("a read-only template in Nowe, as an ordinary user", readOnly, {"CV.DOT"}, "CV.DOT", true);
+        QTest::newRow("a suite directory reached through a directory link")
+            << Plant([](InstallationTest& t) {
+                   QVERIFY(QDir(t.host(u'C', "OsKelmar")).removeRecursively());
+                   t.drives->mkdir(u'C', QStringLiteral("Programy/Kelmar97"));
+                   t.link(t.host(u'C', "OsKelmar"), t.host(u'C', "Programy/Kelmar97"));
+               })
+            << false << QStringLiteral("Programy/Kelmar97/Szablony/Nowe") << QStringList {} << QString();
+    }
+    void linksAndReadOnlyTemplates()
+    {
+        using Plant = void (*)(InstallationTest&);
+        QFETCH(Plant, plant);
+        QFETCH(bool, asNobody);
+        QFETCH(QString, nowe);
+        QFETCH(QStringList, notInstalled);
+        QFETCH(QString, kept);
+        start();
+        putMedium(host(u'A'), CopyOrder);
+        outside = std::make_unique<QTemporaryDir>();
+        writeFile(secret(), "secret");
+        QVERIFY(QFile::setPermissions(secret(), QFile::ReadOwner | QFile::WriteOwner));
+        plant(*this);
+
+        QStringList result;
+        if (asNobody) {
+            QVERIFY(giveToNobody(QFileInfo(drives->root(u'A')).path()));
+            const auto names = runAsNobody([&] { return install("C:", "C:\\OsKelmar").join(u'/').toUtf8(); });
+            if (!names)
+                QSKIP("the installation cannot be run as the user nobody here");
+            result = QString::fromUtf8(*names).split(u'/', Qt::SkipEmptyParts);
+        } else {
+            result = install("C:", "C:\\OsKelmar");
+        }
+
+        QCOMPARE(result, notInstalled);
+        std::map<QString, QByteArray> expected = installedFiles(without(CopyOrder, notInstalled));
+        if (!kept.isEmpty())
+            expected[kept] = "an earlier template";
+        QCOMPARE(filesIn(host(u'C', nowe)), expected);
+        for (const QFileInfo& file : QDir(host(u'C', nowe)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY2(!file.isSymLink(), qPrintable(file.fileName()));
+        QCOMPARE(tree(outside->path()), QStringList {"secret.txt"});
+        QCOMPARE(readFile(secret()), QByteArray("secret"));
+        namespace fs = std::filesystem;
+        QCOMPARE(fs::status(QFile::encodeName(secret()).toStdString()).permissions(),
+                 fs::perms::owner_read | fs::perms::owner_write);
     }
 
     // A copy that fails part-way, here on a file size limit, leaves no

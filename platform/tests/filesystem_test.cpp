@@ -1,6 +1,7 @@
 // Drive letters and case-insensitive names over real directories: each test
 // builds a small tree under a temporary root and a drive table for it.
 #include "platform/filesystem.h"
+#include "platform/tests/as_nobody.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,8 @@
 #include <ostream>
 #include <tuple>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Failure messages show names as text.
@@ -696,47 +695,26 @@ struct ModeCase {
     int after;    // the target's mode afterwards
 };
 
-constexpr uid_t NobodyId = 65534;
-
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.what; }
-void PrintTo(Runner runner, std::ostream* os) { *os << (runner == Runner::Self ? "as this user" : "as nobody"); }
-
 // Runs a copy as this process, or as the user nobody in a child process
 // when this one is root. Gives the copy's success, or nullopt when the
 // privileges cannot be dropped.
 std::optional<bool> copyAs(Runner runner, FileSystem& fs, const QString& source, const QString& target, int mask)
 {
-    if (runner == Runner::Self) {
+    const auto copy = [&] {
         const mode_t old = umask(mode_t(mask));
         const bool ok = fs.copyFile(source, target).ok;
         umask(old);
         return ok;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        umask(mode_t(mask));
-        if (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0)
-            _exit(2);
-        _exit(fs.copyFile(source, target).ok ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
+    };
+    if (runner == Runner::Self)
+        return copy();
+    const std::optional<QByteArray> result = testsupport::runAsNobody([&] { return QByteArray(copy() ? "1" : "0"); });
+    if (!result)
         return std::nullopt;
-    return WEXITSTATUS(status) == 0;
+    return *result == "1";
 }
 
-class CopyPermissions : public Disk, public ::testing::WithParamInterface<std::tuple<ModeCase, Runner>> {
-protected:
-    // Hands the whole tree to nobody, who then owns the target.
-    void giveToNobody()
-    {
-        QDirIterator it(tmp.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        ASSERT_EQ(lchown(QFile::encodeName(tmp.path()).constData(), NobodyId, NobodyId), 0);
-        while (it.hasNext())
-            ASSERT_EQ(lchown(QFile::encodeName(it.next()).constData(), NobodyId, NobodyId), 0);
-    }
-};
+class CopyPermissions : public Disk, public ::testing::WithParamInterface<std::tuple<ModeCase, Runner>> {};
 
 TEST_P(CopyPermissions, ReadOnlyTargetsStayAndReplacedOnesKeepTheirMode)
 {
@@ -749,8 +727,9 @@ TEST_P(CopyPermissions, ReadOnlyTargetsStayAndReplacedOnesKeepTheirMode)
         write(target, "an earlier template");
         ASSERT_EQ(chmod(QFile::encodeName(host(target)).constData(), mode_t(c.before)), 0);
     }
-    if (runner == Runner::Nobody)
-        giveToNobody();
+    if (runner == Runner::Nobody) { // nobody then owns the target
+        ASSERT_TRUE(testsupport::giveToNobody(tmp.path()));
+    }
 
     const std::optional<bool> copied =
         copyAs(runner, fs, "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", c.mask);

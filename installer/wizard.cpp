@@ -36,7 +36,8 @@ QString unreadEntriesText(const QStringList& entries)
 bool anyDriveSelectable(const platform::FileSystem& fs)
 {
     const auto& drives = fs.drives();
-    return std::any_of(drives.begin(), drives.end(), [&](const platform::Drive& d) { return fs.selectable(d.letter).ok; });
+    return std::any_of(drives.begin(), drives.end(),
+                       [&](const platform::Drive& d) { return fs.selectable(d.letter).ok; });
 }
 
 constexpr const char16_t* ExitQuestion = u"UWAGA! Nie zaleca się zakańcznia tego programu przed zakończeniem "

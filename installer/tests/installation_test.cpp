@@ -344,7 +344,8 @@ private slots:
         if (!kept.isEmpty())
             expected[kept] = "an earlier template";
         QCOMPARE(filesIn(host(u'C', nowe)), expected);
-        for (const QFileInfo& file : QDir(host(u'C', nowe)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        const auto entries = QDir(host(u'C', nowe)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& file : entries)
             QVERIFY2(!file.isSymLink(), qPrintable(file.fileName()));
         QCOMPARE(tree(outside->path()), QStringList {"secret.txt"});
         QCOMPARE(readFile(secret()), QByteArray("secret"));

@@ -13,10 +13,7 @@ set -euo pipefail
 setup=$1 cmake=$2 demo_drives=$3
 source "${BASH_SOURCE[0]%/*}/../../scripts/xsession.sh"
 
-if missing=$(xsession_missing); then
-  echo "links_road_test: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
+xsession_skip_when_missing links_road_test
 
 fail() { echo "links_road_test: FAIL: $*" >&2; exit 1; }
 
@@ -47,21 +44,7 @@ xsession_track "$setup_pid"
 
 box=$(window "^Setup$"); press "$box" Return   # names "garbage"
 window_gone "$box"
-id=$(window "Instalator rozszerzeń pakietu"); press "$id" alt+d
-id=$(window "Krok 1"); press "$id" alt+d
-id=$(window "Krok 2"); press "$id" Return
-id=$(window "Krok 3"); press "$id" alt+i
-for floppy in second third; do
-  box=$(window "^Setup$"); press "$box" Return
-  window_gone "$box"
-done
-id=$(window "Instalacja zakończona")
-press "$id" space
-press "$id" alt+d
-ended "$setup_pid" || fail "setup still runs after \"&Dalej\" with the box cleared"
-status=0
-wait "$setup_pid" || status=$?
-[ "$status" -eq 0 ] || fail "setup ended with status $status"
+xsession_walk_installation "$setup_pid" || fail "the road was not walked to its end"
 
 [ "$(outside_state)" = "$before" ] || fail "something outside the drives changed"
 got=$(cd "$nowe" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')

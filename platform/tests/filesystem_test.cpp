@@ -628,46 +628,42 @@ TEST_P(CopyThroughLinks, NeverReachesOutsideTheDrives)
     EXPECT_EQ(read("c/OsKelmar/Szablony/Nowe/" + QString::fromUtf8(c.landed)), c.bytes);
 }
 
+// The two copies of the table: CV.DOT, and Laser.dot, which the medium
+// spells laser.DOT.
+constexpr const char* Cv = "A:\\DATA\\SZABLONY\\CV.DOT";
+constexpr const char* CvInNowe = "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT";
+constexpr const char* Laser = "A:\\DATA\\SZABLONY\\Laser.dot";
+constexpr const char* LaserInNowe = "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot";
+constexpr const char* NoweCv = "c/OsKelmar/Szablony/Nowe/CV.DOT";
 constexpr const char* Medium = "floppy/data/szablony/laser.DOT";
+constexpr const char* Inside = "a template elsewhere on the medium";
 
 INSTANTIATE_TEST_SUITE_P(
     Drives, CopyThroughLinks,
     ::testing::Values(
         // A link in the target directory is replaced by the new file.
-        LinkCopy{"a link in Nowe to a file outside", "c/OsKelmar/Szablony/Nowe/CV.DOT", "%1/outside/secret.txt",
-                 "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"},
-        LinkCopy{"a dangling link in Nowe", "c/OsKelmar/Szablony/Nowe/CV.DOT", "%1/outside/new.txt",
-                 "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"},
+        LinkCopy{"a link in Nowe to a file outside", NoweCv, "%1/outside/secret.txt", Cv, CvInNowe, "CV.DOT", "cv template"},
+        LinkCopy{"a dangling link in Nowe", NoweCv, "%1/outside/new.txt", Cv, CvInNowe, "CV.DOT", "cv template"},
         LinkCopy{"a relative link in Nowe, named in another case", "c/OsKelmar/Szablony/Nowe/cv.dot",
-                 "../../../../outside/secret.txt", "A:\\DATA\\SZABLONY\\CV.DOT",
-                 "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", "cv.dot", "cv template"},
-        LinkCopy{"a link in Nowe to a directory outside", "c/OsKelmar/Szablony/Nowe/CV.DOT", "%1/outside",
-                 "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"},
+                 "../../../../outside/secret.txt", Cv, CvInNowe, "cv.dot", "cv template"},
+        LinkCopy{"a link in Nowe to a directory outside", NoweCv, "%1/outside", Cv, CvInNowe, "CV.DOT", "cv template"},
         // A link on the medium is read only when it stays on the medium.
-        LinkCopy{"a medium link to a file outside", Medium, "%1/outside/secret.txt",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a medium link climbing out with ..", Medium, "../../../outside/secret.txt",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a medium link to a file on another drive", Medium, "%1/c/Dokumenty/onc.dot",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a medium link to a medium link that leads outside", Medium, "%1/floppy/other/hop.dot",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a dangling medium link", Medium, "%1/floppy/other/missing.dot",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a medium link to a directory", Medium, "%1/floppy/other",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "", ""},
-        LinkCopy{"a medium link to a file on the medium", Medium, "%1/floppy/other/inside.dot",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "Laser.dot",
-                 "a template elsewhere on the medium"},
-        LinkCopy{"a relative medium link to a file on the medium", Medium, "../../other/inside.dot",
-                 "A:\\DATA\\SZABLONY\\Laser.dot", "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot", "Laser.dot",
-                 "a template elsewhere on the medium"},
+        LinkCopy{"a medium link to a file outside", Medium, "%1/outside/secret.txt", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link climbing out with ..", Medium, "../../../outside/secret.txt", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a file on another drive", Medium, "%1/c/Dokumenty/onc.dot", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a medium link that leads outside", Medium, "%1/floppy/other/hop.dot", Laser,
+                 LaserInNowe, "", ""},
+        LinkCopy{"a dangling medium link", Medium, "%1/floppy/other/missing.dot", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a directory", Medium, "%1/floppy/other", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a file on the medium", Medium, "%1/floppy/other/inside.dot", Laser, LaserInNowe,
+                 "Laser.dot", Inside},
+        LinkCopy{"a relative medium link to a file on the medium", Medium, "../../other/inside.dot", Laser,
+                 LaserInNowe, "Laser.dot", Inside},
         // Directories on the way are followed as they are.
-        LinkCopy{"a medium directory that is a link", "floppy/zewn", "%1/outside/medium",
-                 "A:\\ZEWN\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", "CV.DOT",
-                 "cv reached through a directory link"},
-        LinkCopy{"a suite directory reached through a link", "c/Pakiet", "%1/c/OsKelmar",
-                 "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\PAKIET\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"}));
+        LinkCopy{"a medium directory that is a link", "floppy/zewn", "%1/outside/medium", "A:\\ZEWN\\CV.DOT", CvInNowe,
+                 "CV.DOT", "cv reached through a directory link"},
+        LinkCopy{"a suite directory reached through a link", "c/Pakiet", "%1/c/OsKelmar", Cv,
+                 "C:\\PAKIET\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"}));
 
 // A drive whose directory is itself a link: links on it that stay inside
 // the directory it leads to are read.

@@ -27,8 +27,9 @@ bool Installation::enterSuiteDirectory(const QString& suiteDrive, const QString&
         return false;
     // Entering a directory on another drive sets that drive's current
     // directory only; the current drive may still stand somewhere else.
-    const QString current = fs_.currentDirectory(fs_.currentDrive().at(0));
-    return QString::compare(current, *suite, Qt::CaseInsensitive) == 0;
+    const std::optional<QChar> currentDrive = platform::driveLetterOf(fs_.currentDrive());
+    return currentDrive
+        && QString::compare(fs_.currentDirectory(*currentDrive), *suite, Qt::CaseInsensitive) == 0;
 }
 
 void Installation::prepareTargetDirectory(const QString& suiteDrive, const QString& suiteDirectory)

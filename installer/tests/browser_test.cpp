@@ -2,7 +2,7 @@
 // the drive and directory it opens on, what "OK" writes into step 2, what
 // "&Anuluj" and a close by the frame discard, and a drive with no disk.
 #include "installer/look.h"
-#include "platform/tests/list_user.h"
+#include "list_user.h"
 #include "wizard_fixture.h"
 
 #include <QDir>

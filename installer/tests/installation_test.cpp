@@ -2,8 +2,8 @@
 // "Szablony\Nowe" is made, where the templates land, and which templates are
 // named as not installed.
 #include "installer/installation.h"
-#include "platform/tests/as_nobody.h"
-#include "platform/tests/test_drives.h"
+#include "as_nobody.h"
+#include "test_drives.h"
 #include "template_files.h"
 
 #include <QTemporaryDir>

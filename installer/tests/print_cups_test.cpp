@@ -8,7 +8,7 @@
 // says so, waits for the word to end, and then presses "&Koniec".
 #include "installer/documents/documents_testing.h"
 #include "installer/wizard.h"
-#include "platform/tests/printedpages.h"
+#include "printedpages.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

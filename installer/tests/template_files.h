@@ -2,7 +2,7 @@
 // them installed: their names, their bytes, and what lies in a directory.
 #pragma once
 
-#include "platform/tests/test_drives.h"
+#include "test_drives.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The directory list over real directories that stand in for drives.
 #include "platform/dirlist.h"
-#include "platform/tests/list_user.h"
-#include "platform/tests/test_drives.h"
+#include "list_user.h"
+#include "test_drives.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // Drive letters and case-insensitive names over real directories: each test
 // builds a small tree under a temporary root and a drive table for it.
 #include "platform/filesystem.h"
-#include "platform/tests/as_nobody.h"
+#include "as_nobody.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 #include "form5.h"
 
+#include "installation.h"
 #include "look.h"
 #include "wizard.h"
 
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
-
-#include <QStringList>
 
 namespace installer {
 
@@ -14,80 +13,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The installation's fixed texts. Each prompt is followed directly by the
-// source drive.
+// Each floppy prompt is followed directly by the source drive.
 constexpr const char16_t* SecondFloppyPrompt = u"Włóż drugą dyskietkę do napędu ";
 constexpr const char16_t* ThirdFloppyPrompt = u"Włóż trzecią dyskietkę do napędu ";
-constexpr const char16_t* TemplatesDirectory = u"Szablony";        // made in the suite directory
-constexpr const char16_t* TemplatesDirectoryEntered = u"szablony"; // the same, entered
-constexpr const char16_t* NewTemplatesDirectory = u"Nowe";         // removed and made again inside it
-constexpr const char16_t* MediumTemplates = u"\\DATA\\SZABLONY\\";     // source drive + this + name
-constexpr const char16_t* InstalledTemplates = u"\\szablony\\nowe\\";  // suite directory + this + name
 
 // The text boxes of Form3 that name the templates, in copy order: four from
 // the second floppy, then the fifth after the third-floppy prompt.
 constexpr QLineEdit* Form3::*SecondFloppyTemplates[] = {&Form3::Text1, &Form3::Text3, &Form3::Text2, &Form3::Text4};
 constexpr QLineEdit* Form3::*ThirdFloppyTemplate = &Form3::Text5;
 
-// What the completion form says when templates were not installed: the
-// names, in copy order, between these two texts.
-constexpr const char16_t* NotInstalledText = u"Instalacja nie powiodła się. Nie zainstalowano szablonów: ";
-constexpr const char16_t* NotInstalledAdvice =
-    u". Sprawdź dyskietki oraz ścieżkę programu Ostrena Kelmar 97 i uruchom instalator ponownie.               "
-    u"UWAGA! Teraz program umożliwi wydrukowanie zagubionych stron lub wydrukowanie kopii istniejących. Jeśli "
-    u"nie chcesz drukować odznacz tą opcję.";
-
-// The three values of the earlier pages, read afresh by each step.
+// The values of the earlier pages and the template store, read afresh by
+// each step.
 QString sourceDrive() { return forms().form8->Drive1->drive(); }
 QString suiteDirectory() { return forms().form2->Text1->text(); }
 QString suiteDrive() { return forms().form2->Drive1->drive(); }
+QString templateName(QLineEdit* Form3::*nameBox) { return (forms().form3.get().*nameBox)->text(); }
 
 // A floppy prompt; its answer is not read, so Cancel leads on like OK.
 void askForFloppy(const char16_t* prompt)
 {
     (void)platform::MsgBox(QString::fromUtf16(prompt) + sourceDrive(), platform::StyleOkCancel + platform::IconInformation,
         applicationTitle());
-}
-
-// Makes the suite drive current, then the suite directory as typed. Both are
-// tried; true only when both succeeded.
-bool enterSuiteDirectory()
-{
-    platform::FileSystem& fs = platform::fileSystem();
-    const bool drive = fs.changeDrive(suiteDrive()).ok;
-    const bool directory = fs.changeDirectory(suiteDirectory()).ok;
-    return drive && directory;
-}
-
-// Prepares "Szablony\Nowe" in the current directory, each step on its own:
-// an existing "Szablony" is entered, an empty "Nowe" made again, and one that
-// holds files left as it is.
-void prepareNewTemplatesDirectory()
-{
-    platform::FileSystem& fs = platform::fileSystem();
-    (void)fs.makeDirectory(QString::fromUtf16(TemplatesDirectory));
-    (void)fs.changeDirectory(QString::fromUtf16(TemplatesDirectoryEntered));
-    (void)fs.removeDirectory(QString::fromUtf16(NewTemplatesDirectory));
-    (void)fs.makeDirectory(QString::fromUtf16(NewTemplatesDirectory));
-}
-
-// Copies one template from the medium into the suite's new templates; the
-// paths are plain joins of the texts. A name that was not copied goes on
-// `notInstalled`.
-void copyTemplate(QLineEdit* Form3::*nameBox, QStringList& notInstalled)
-{
-    const QString name = (forms().form3.get().*nameBox)->text();
-    const QString target = suiteDirectory() + QString::fromUtf16(InstalledTemplates) + name;
-    const QString source = sourceDrive() + QString::fromUtf16(MediumTemplates) + name;
-    if (!platform::fileSystem().copyFile(source, target))
-        notInstalled << name;
-}
-
-// The completion form's text when templates were not installed, in place
-// of the one that says the installation succeeded.
-QString notInstalledReport(const QStringList& names)
-{
-    return QString::fromUtf16(NotInstalledText) + names.join(u", "_s) + QString::fromUtf16(NotInstalledAdvice);
 }
 
 } // namespace
@@ -113,22 +59,17 @@ Form5::Form5()
 
 void Form5::Command1Click()
 {
-    // Every step runs, a failed one skipped. The directories are prepared only
-    // where the suite directory was entered, never in whatever directory
-    // happens to be current; the copies are tried in any case.
+    // Every step runs, a failed one skipped; the completion form then says
+    // what this installation left out.
     askForFloppy(SecondFloppyPrompt);
-    if (enterSuiteDirectory())
-        prepareNewTemplatesDirectory();
-    QStringList notInstalled;
+    Installation installation(platform::fileSystem());
+    installation.prepareTargetDirectory(suiteDrive(), suiteDirectory());
     for (QLineEdit* Form3::*nameBox : SecondFloppyTemplates)
-        copyTemplate(nameBox, notInstalled);
+        installation.copyTemplate(sourceDrive(), suiteDirectory(), templateName(nameBox));
     askForFloppy(ThirdFloppyPrompt);
-    copyTemplate(ThirdFloppyTemplate, notInstalled);
+    installation.copyTemplate(sourceDrive(), suiteDirectory(), templateName(ThirdFloppyTemplate));
     forms().form5.hide();
-    if (!notInstalled.isEmpty()) {
-        forms().form7->Label1->setText(notInstalledReport(notInstalled));
-        forms().form7->Label1->shrinkFontToFit();
-    }
+    forms().form7->showOutcome(installation.notInstalled());
     forms().form7.show();
 }
 

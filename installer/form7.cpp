@@ -14,6 +14,14 @@ constexpr const char16_t* CompletionText =
     u"Nowe.               UWAGA! Teraz program umożliwi wydrukowanie zagubionych stron lub wydrukowanie "
     u"kopii istniejących. Jeśli nie chcesz drukować odznacz tą opcję.";
 
+// What the form says when templates were not installed: the names, in copy
+// order, between these two texts.
+constexpr const char16_t* NotInstalledText = u"Instalacja nie powiodła się. Nie zainstalowano szablonów: ";
+constexpr const char16_t* NotInstalledAdvice =
+    u". Sprawdź dyskietki oraz ścieżkę programu Ostrena Kelmar 97 i uruchom instalator ponownie.               "
+    u"UWAGA! Teraz program umożliwi wydrukowanie zagubionych stron lub wydrukowanie kopii istniejących. Jeśli "
+    u"nie chcesz drukować odznacz tą opcję.";
+
 } // namespace
 
 Form7::Form7()
@@ -21,9 +29,8 @@ Form7::Form7()
     setWizardWindow(*this, u"Instalacja zakończona "_s, 1140, 1515, 6690, 4140, platform::Border::Sizable);
 
     Picture1 = sidePictureBox(this);
-    Label1 = platform::placed(new platform::Label(QString::fromUtf16(CompletionText), Qt::AlignLeft, this), 2160, 120,
-                              4455, 1695);
-    Label1->setFont(makeFont(DialogBold10));
+    Label1 = platform::placed(new platform::Label(QString(), Qt::AlignLeft, this), 2160, 120, 4455, 1695);
+    showOutcome({}); // the text of a good installation, until one says otherwise
     Check1 = platform::placed(new QCheckBox(u"Chcę wydrukować zagubione strony..."_s, this), 2160, 1920, 3975, 375);
     Check1->setChecked(true);
     // The label's access key (the P of "&PLIK") moves the focus to the check box.
@@ -32,6 +39,20 @@ Form7::Form7()
 
     connect(Check1, &QCheckBox::clicked, this, &Form7::Check1Click);
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1Click);
+}
+
+void Form7::showOutcome(const QStringList& notInstalled)
+{
+    // Each installation of a run says its own outcome, in the label's own
+    // font unless a longer text has to shrink to fit.
+    Label1->setFont(makeFont(DialogBold10));
+    if (notInstalled.isEmpty()) {
+        Label1->setText(QString::fromUtf16(CompletionText));
+        return;
+    }
+    Label1->setText(QString::fromUtf16(NotInstalledText) + notInstalled.join(u", "_s)
+                    + QString::fromUtf16(NotInstalledAdvice));
+    Label1->shrinkFontToFit();
 }
 
 int Form7::Check1Value() const

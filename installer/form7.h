@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 
 #include <QCheckBox>
+#include <QStringList>
 
 namespace installer {
 
@@ -16,9 +17,13 @@ public:
 
     // In tab order.
     platform::PictureBox* Picture1;
-    platform::Label* Label1;           // the completion text; the install handler may replace it
+    platform::Label* Label1;           // the completion text, or what was not installed
     QCheckBox* Check1;                 // set: print; cleared: leave
     platform::CommandButton* Command1; // "&Dalej"
+
+    // Sets the completion text from an installation's outcome: the templates
+    // that it did not install, none when it succeeded.
+    void showOutcome(const QStringList& notInstalled);
 
     // The check box's value: 0 cleared, 1 set, 2 greyed.
     int Check1Value() const;

@@ -1,17 +1,44 @@
 #include "wizard.h"
 
 #include "look.h"
+#include "platform/filesystem.h"
 #include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace installer {
 
 namespace {
 
 Forms* running = nullptr;
+
+// What the start-up says about the drive table.
+constexpr const char16_t* UnreadEntry = u"Pominięto wpis zmiennej SETUP_DRIVES, którego nie można odczytać: %1.";
+constexpr const char16_t* UnreadEntries = u"Pominięto wpisy zmiennej SETUP_DRIVES, których nie można odczytać: %1.";
+constexpr const char16_t* EntryForm = u"Wpis ma postać litera:=katalog, np. C:=/home/ola/c.";
+constexpr const char16_t* NoUsableDrive =
+    u"SETUP_DRIVES nie podaje żadnego napędu, którego katalog istnieje. Program zostanie zakończony.";
+
+// The entries that could not be read, each in quotes, and how an entry reads.
+QString unreadEntriesText(const QStringList& entries)
+{
+    QStringList quoted;
+    for (const QString& entry : entries)
+        quoted << u'"' + entry + u'"';
+    const char16_t* sentence = entries.size() == 1 ? UnreadEntry : UnreadEntries;
+    return QString::fromUtf16(sentence).arg(quoted.join(u", ")) + u' ' + QString::fromUtf16(EntryForm);
+}
+
+bool anyDriveSelectable(const platform::FileSystem& fs)
+{
+    const auto& drives = fs.drives();
+    return std::any_of(drives.begin(), drives.end(),
+                       [&](const platform::Drive& d) { return fs.selectable(d.letter).ok; });
+}
 
 constexpr const char16_t* ExitQuestion = u"UWAGA! Nie zaleca się zakańcznia tego programu przed zakończeniem "
                                          u"instalacji. Czy chcesz kontynuować?";
@@ -58,6 +85,20 @@ void setUpApplication()
         if (qtTexts->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qtTexts);
     }
+}
+
+bool checkDriveTable()
+{
+    const platform::FileSystem& fs = platform::fileSystem();
+    QStringList paragraphs;
+    if (!fs.unreadEntries().isEmpty())
+        paragraphs << unreadEntriesText(fs.unreadEntries());
+    const bool usable = anyDriveSelectable(fs);
+    if (!usable)
+        paragraphs << QString::fromUtf16(NoUsableDrive);
+    if (!paragraphs.isEmpty())
+        (void)platform::MsgBox(paragraphs.join(u"\n\n"), platform::IconCritical, applicationTitle());
+    return usable;
 }
 
 void startWizard()

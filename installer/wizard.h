@@ -58,6 +58,12 @@ QString applicationTitle();
 // that the program ends only by its ending step.
 void setUpApplication();
 
+// What the program checks before its first form: one critical box names
+// the entries of the drive table that cannot be read, which are skipped.
+// When no drive at all can be used, the box says so and the result is
+// false: the program then ends.
+bool checkDriveTable();
+
 // The start of the program: the welcome form, shown at its place. It has no
 // Load handler, so nothing else runs until the user presses one of its buttons.
 void startWizard();

@@ -47,8 +47,8 @@ Status DirList::setPath(const QString& text)
     FileSystem& fs = fileSystem();
     QString target = text;
     if (const std::optional<QChar> letter = driveLetterOf(text)) {
-        if (!fs.canSelect(*letter))
-            return Status::failure(QStringLiteral("drive %1: is not ready").arg(*letter));
+        if (Status ready = fs.selectable(*letter); !ready)
+            return ready;
         if (text.size() == 2) // a bare drive
             target = fs.currentDirectory(*letter);
     }

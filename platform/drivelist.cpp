@@ -1,20 +1,44 @@
 #include "drivelist.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 
 namespace platform {
+
+namespace {
+
+// A drive as the list shows it: its letter and colon, then the name of its
+// directory in brackets, as a volume label stands ("A: [a]"); a drive on the
+// machine's root has no name to show ("Z:").
+QString entryText(const Drive& drive)
+{
+    const QString name = QFileInfo(drive.root).fileName();
+    return name.isEmpty() ? drive.value() : QStringLiteral("%1 [%2]").arg(drive.value(), name);
+}
+
+} // namespace
 
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
 {
     const FileSystem& fs = fileSystem();
-    for (const Drive& d : fs.drives())
-        addItem(QStringLiteral("%1 [%2]").arg(d.value(), d.root), d.value());
+    for (const Drive& d : fs.drives()) {
+        addItem(entryText(d), d.value());
+        setItemData(count() - 1, d.root, Qt::ToolTipRole);
+    }
     const int current = findData(fs.currentDrive());
     setCurrentIndex(current >= 0 ? current : (count() > 0 ? 0 : -1));
+    showRootAsTip();
     // The list is narrow; its open list shows each drive's whole line.
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::showRootAsTip);
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::changed);
+}
+
+// The closed list's tip is the whole directory of the drive shown.
+void DriveList::showRootAsTip()
+{
+    setToolTip(currentData(Qt::ToolTipRole).toString());
 }
 
 QString DriveList::drive() const
@@ -24,17 +48,10 @@ QString DriveList::drive() const
 
 Status DriveList::setDrive(const QString& text)
 {
-    const std::optional<QChar> letter = driveLetterOf(text);
-    if (!letter)
-        return Status::failure(QStringLiteral("\"%1\" does not begin with a drive").arg(text));
-    const QString value = QString(*letter) + u':';
-    const int index = findData(value);
-    if (index < 0)
-        return Status::failure(QStringLiteral("there is no drive %1").arg(value));
-    if (!fileSystem().canSelect(*letter))
-        return Status::failure(QStringLiteral("drive %1 cannot be selected").arg(value));
-    setCurrentIndex(index);
-    return Status::success();
+    Status ready = fileSystem().selectable(text);
+    if (ready)
+        setCurrentIndex(findData(QString(text[0].toUpper()) + u':'));
+    return ready;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // The drive list control: offers the drives of the drive table and holds one
-// of them as its drive.
+// of them as its drive. Each entry shows the drive and its directory's name;
+// its tip is the directory's whole path.
 #pragma once
 
 #include "filesystem.h"
@@ -25,6 +26,9 @@ public:
 signals:
     // The drive changed, picked by the user or set by setDrive.
     void changed();
+
+private:
+    void showRootAsTip();
 };
 
 } // namespace platform

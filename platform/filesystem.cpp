@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -56,6 +62,143 @@ bool holds(const QString& root, const QString& path)
     return path == root || path.startsWith(root + u'/');
 }
 
+// A name that a path of this layer can spell and that reads back as the
+// entry it came from: no backslash, which would split it, and bytes that are
+// text, since others come back with replacement characters.
+bool spellable(const QString& name)
+{
+    return !name.contains(separator) && !name.contains(QChar::ReplacementCharacter);
+}
+
+// A file descriptor that is closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int get() const { return fd_; }
+    // Gives up the descriptor, for a caller that closes it and reads the result.
+    int release() { return std::exchange(fd_, -1); }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Opens a copy's source: a regular file, or a link whose target, with every
+// link resolved, is a regular file inside the drive's root. Nothing else is
+// opened, so no device or pipe is touched. Invalid when there is none.
+Descriptor openSource(const QString& host, const QString& root)
+{
+    QByteArray path = QFile::encodeName(host);
+    struct stat entry {};
+    if (::lstat(path.constData(), &entry) != 0)
+        return Descriptor();
+    if (S_ISLNK(entry.st_mode)) {
+        const QString target = QFileInfo(host).canonicalFilePath();
+        if (target.isEmpty() || !holds(canonicalDirectory(root), target))
+            return Descriptor();
+        path = QFile::encodeName(target);
+    } else if (!S_ISREG(entry.st_mode)) {
+        return Descriptor();
+    }
+    Descriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (!fd || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return Descriptor();
+    return fd;
+}
+
+// What may be done with the name a copy writes: nothing stands there or a
+// link does (a new file, with the umask's mode), or a writable regular file
+// does (replaced, its permission bits kept). Anything else stops the copy.
+struct TargetName {
+    Status status;
+    std::optional<mode_t> keptMode;
+};
+
+TargetName inspectTarget(int directory, const QByteArray& name, const QString& shown)
+{
+    struct stat entry {};
+    if (::fstatat(directory, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return {errno == ENOENT ? Status::success()
+                                : Status::failure(QStringLiteral("%1 cannot be looked at").arg(shown)),
+                std::nullopt};
+    if (S_ISLNK(entry.st_mode))
+        return {Status::success(), std::nullopt};
+    if (!S_ISREG(entry.st_mode))
+        return {Status::failure(QStringLiteral("%1 is no file").arg(shown)), std::nullopt};
+    // The owner's write bit is what makes a file read-only here; root, whom
+    // access() lets write anything, is held to it as well.
+    if (!(entry.st_mode & S_IWUSR))
+        return {Status::failure(QStringLiteral("%1 is read-only").arg(shown)), std::nullopt};
+    return {Status::success(), entry.st_mode & 07777};
+}
+
+// A new file in the directory under a fresh name beside `name`: made there
+// and then, never reached through a link. Its name is set when it is valid.
+Descriptor createTemporary(int directory, const QByteArray& name, QByteArray& temporary)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = '.' + name.left(200) + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+        Descriptor fd(::openat(directory, temporary.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd || errno != EEXIST)
+            return fd;
+    }
+    return Descriptor();
+}
+
+enum class Transfer { Done, ReadFailed, WriteFailed };
+
+Transfer transfer(int from, int to)
+{
+    QByteArray buffer(copyChunk, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), size_t(buffer.size()));
+        if (got == 0)
+            return Transfer::Done;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Transfer::ReadFailed;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(to, buffer.constData() + done, size_t(got - done));
+            if (put > 0)
+                done += put;
+            else if (put == 0 || errno != EINTR)
+                return Transfer::WriteFailed;
+        }
+    }
+}
+
+// Writes the source's bytes into a new file beside `name` and gives that
+// file the name once all of them are on the disk; on any failure the new
+// file goes and whatever stood under the name stays.
+Transfer writeReplacing(int source, int directory, const QByteArray& name, std::optional<mode_t> keptMode)
+{
+    QByteArray temporary;
+    Descriptor out = createTemporary(directory, name, temporary);
+    if (!out)
+        return Transfer::WriteFailed;
+    Transfer moved = transfer(source, out.get());
+    if (moved == Transfer::Done && keptMode && ::fchmod(out.get(), *keptMode) != 0)
+        moved = Transfer::WriteFailed;
+    if (moved == Transfer::Done && (::fsync(out.get()) != 0 || ::close(out.release()) != 0))
+        moved = Transfer::WriteFailed;
+    if (moved == Transfer::Done && ::renameat(directory, temporary.constData(), directory, name.constData()) == 0)
+        return Transfer::Done;
+    ::unlinkat(directory, temporary.constData(), 0);
+    return moved == Transfer::Done ? Transfer::WriteFailed : moved;
+}
+
 } // namespace
 
 std::optional<QChar> driveLetterOf(const QString& text)
@@ -75,8 +218,10 @@ FileSystem FileSystem::fromTable(const QString& table, const QString& workingDir
                                  QTextStream& warnings)
 {
     std::vector<Drive> drives;
+    QStringList unread;
     const auto skip = [&](const QString& entry, const QString& why) {
         warnings << "SETUP_DRIVES: skipped \"" << entry << "\": " << why << Qt::endl;
+        unread << entry;
     };
     for (const QString& raw : table.split(u';')) {
         const QString entry = raw.trimmed();
@@ -98,7 +243,9 @@ FileSystem FileSystem::fromTable(const QString& table, const QString& workingDir
         }
         drives.push_back(Drive{*letter, root});
     }
-    return FileSystem(std::move(drives), workingDirectory);
+    FileSystem fs(std::move(drives), workingDirectory);
+    fs.unread_ = std::move(unread);
+    return fs;
 }
 
 FileSystem::FileSystem(std::vector<Drive> drives, const QString& workingDirectory)
@@ -109,15 +256,19 @@ FileSystem::FileSystem(std::vector<Drive> drives, const QString& workingDirector
     std::sort(drives_.begin(), drives_.end(),
               [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
     current_.assign(drives_.size(), QStringList{});
-    if (drives_.empty())
-        return;
+    startOn(workingDirectory);
+}
 
-    // The drive whose root holds the working directory, the longest root
-    // winning; its current directory is the working directory.
+// The current drive is one that can be selected: the one whose root holds
+// the working directory, the longest root winning, with the working
+// directory as its current directory; else C:, else the first in letter
+// order, each on its root.
+void FileSystem::startOn(const QString& workingDirectory)
+{
     const QString working = canonicalDirectory(workingDirectory);
     qsizetype longest = -1;
     for (qsizetype i = 0; i < qsizetype(drives_.size()); ++i) {
-        if (!isDirectory(drives_[i].root))
+        if (!selectable(drives_[i].letter).ok)
             continue;
         const QString root = canonicalDirectory(drives_[i].root);
         if (holds(root, working) && root.size() > longest) {
@@ -126,8 +277,15 @@ FileSystem::FileSystem(std::vector<Drive> drives, const QString& workingDirector
             current_[i] = working.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
         }
     }
-    if (currentDrive_ < 0)
-        currentDrive_ = std::max<qsizetype>(indexOf(u'C'), 0);
+    if (currentDrive_ >= 0)
+        return;
+    if (selectable(u'C').ok) {
+        currentDrive_ = indexOf(u'C');
+        return;
+    }
+    const auto first = std::find_if(drives_.begin(), drives_.end(),
+                                    [this](const Drive& d) { return selectable(d.letter).ok; });
+    currentDrive_ = first == drives_.end() ? -1 : first - drives_.begin();
 }
 
 FileSystem FileSystem::fromEnvironment(QTextStream& warnings)
@@ -150,13 +308,25 @@ qsizetype FileSystem::indexOf(QChar letter) const
     return -1;
 }
 
-bool FileSystem::canSelect(QChar letter) const
+const QStringList& FileSystem::unreadEntries() const { return unread_; }
+
+Status FileSystem::selectable(QChar letter) const
 {
     const qsizetype i = indexOf(letter);
     if (i < 0)
-        return false;
+        return Status::failure(QStringLiteral("there is no drive %1:").arg(letter.toUpper()));
     const QFileInfo root(drives_[i].root);
-    return root.isDir() && root.isReadable() && root.isExecutable();
+    if (!root.isDir() || !root.isReadable() || !root.isExecutable())
+        return Status::failure(QStringLiteral("drive %1: is not ready").arg(drives_[i].letter));
+    return Status::success();
+}
+
+Status FileSystem::selectable(const QString& text) const
+{
+    const auto letter = driveLetterOf(text);
+    if (!letter)
+        return Status::failure(QStringLiteral("\"%1\" does not begin with a drive").arg(text));
+    return selectable(*letter);
 }
 
 QString FileSystem::currentDrive() const
@@ -166,15 +336,10 @@ QString FileSystem::currentDrive() const
 
 Status FileSystem::changeDrive(const QString& text)
 {
-    const auto letter = driveLetterOf(text);
-    if (!letter)
-        return Status::failure(QStringLiteral("\"%1\" names no drive").arg(text));
-    if (indexOf(*letter) < 0)
-        return Status::failure(QStringLiteral("no drive %1:").arg(*letter));
-    if (!canSelect(*letter))
-        return Status::failure(QStringLiteral("drive %1: is not ready").arg(*letter));
-    currentDrive_ = indexOf(*letter);
-    return Status::success();
+    Status ready = selectable(text);
+    if (ready)
+        currentDrive_ = indexOf(text[0]);
+    return ready;
 }
 
 QString FileSystem::displayPath(qsizetype drive, const QStringList& names) const
@@ -240,12 +405,11 @@ std::optional<FileSystem::Place> FileSystem::reach(const QString& path, QString&
     auto place = resolve(path);
     if (!place) {
         const auto letter = driveLetterOf(path);
-        why = letter ? QStringLiteral("no drive %1:").arg(*letter) : QStringLiteral("no drives");
+        why = letter ? selectable(*letter).reason : QStringLiteral("no drive can be selected");
         return std::nullopt;
     }
-    const QChar letter = drives_[place->drive].letter;
-    if (!canSelect(letter)) {
-        why = QStringLiteral("drive %1: is not ready").arg(letter);
+    if (Status ready = selectable(drives_[place->drive].letter); !ready) {
+        why = ready.reason;
         return std::nullopt;
     }
     return place;
@@ -306,41 +470,34 @@ Status FileSystem::copyFile(const QString& source, const QString& target)
     const auto from = reach(source, why);
     if (!from)
         return Status::failure(why);
-    if (!from->exists || !QFileInfo(from->host).isFile())
+    const Descriptor in = from->exists ? openSource(from->host, drives_[from->drive].root) : Descriptor();
+    if (!in)
         return Status::failure(QStringLiteral("no file %1").arg(source));
     const auto to = reach(target, why);
     if (!to)
         return Status::failure(why);
     if (!to->parentExists)
         return Status::failure(QStringLiteral("the directory of %1 does not exist").arg(target));
-    if (to->exists && !QFileInfo(to->host).isFile())
-        return Status::failure(QStringLiteral("%1 is no file").arg(target));
 
-    QFile in(from->host);
-    if (!in.open(QIODevice::ReadOnly))
+    // Everything below happens by name inside the target's directory, opened
+    // once: nothing outside it is written, whatever its entries point to.
+    const QString directoryHost = joinHost(drives_[to->drive].root, to->names.first(to->names.size() - 1));
+    const Descriptor directory(::open(QFile::encodeName(directoryHost).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory)
+        return Status::failure(QStringLiteral("the directory of %1 cannot be opened").arg(target));
+    const QByteArray name = QFile::encodeName(to->names.last());
+    const TargetName existing = inspectTarget(directory.get(), name, target);
+    if (!existing.status)
+        return existing.status;
+    switch (writeReplacing(in.get(), directory.get(), name, existing.keptMode)) {
+    case Transfer::Done:
+        return Status::success();
+    case Transfer::ReadFailed:
         return Status::failure(QStringLiteral("%1 cannot be read").arg(source));
-    // The bytes go to a temporary file beside the target, which takes the
-    // target's name only once all of them are written and flushed; on any
-    // failure the temporary file goes and the old target stays.
-    QSaveFile out(to->host);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("%1 cannot be written").arg(target));
-    QByteArray chunk;
-    while (!in.atEnd()) {
-        chunk = in.read(copyChunk);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return Status::failure(QStringLiteral("%1 cannot be read").arg(source));
-        }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return Status::failure(QStringLiteral("%1 cannot be written").arg(target));
-        }
+    case Transfer::WriteFailed:
+        break;
     }
-    if (!out.flush() || !out.commit())
-        return Status::failure(QStringLiteral("%1 cannot be written").arg(target));
-    return Status::success();
+    return Status::failure(QStringLiteral("%1 cannot be written").arg(target));
 }
 
 std::optional<QStringList> FileSystem::subdirectories(const QString& path) const
@@ -349,6 +506,7 @@ std::optional<QStringList> FileSystem::subdirectories(const QString& path) const
     if (!place || !place->isDirectory)
         return std::nullopt;
     QStringList names = QDir(place->host).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeIf([](const QString& name) { return !spellable(name); });
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int folded = QString::compare(a, b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;

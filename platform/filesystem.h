@@ -12,8 +12,9 @@ class QTextStream;
 
 namespace platform {
 
-// The outcome of a service: success, or failure with a short reason.
-struct Status {
+// The outcome of a service: success, or failure with a short reason. A
+// caller that goes on after a failure says so with (void).
+struct [[nodiscard]] Status {
     bool ok = true;
     QString reason;
 
@@ -37,12 +38,14 @@ public:
     // No drives: every service fails.
     FileSystem() = default;
     // A drive table such as "A:=/media/floppy;C:=/home/ola/c". Each malformed
-    // entry gives one line on `warnings` naming it and is skipped.
-    // The current drive and its current directory come from the process's
-    // working directory.
+    // entry gives one line on `warnings` naming it, is skipped and is kept in
+    // unreadEntries(). The current drive and its current directory come from
+    // the process's working directory.
     static FileSystem fromTable(const QString& table, QTextStream& warnings);
-    // The same, with the working directory given: the drive whose root holds
-    // it (the longest root) is current, else C:, else the first drive.
+    // The same, with the working directory given. The current drive is one
+    // that can be selected: the drive whose root holds the working directory
+    // (the longest root), else C:, else the first such drive in letter order;
+    // none when no drive can be selected.
     static FileSystem fromTable(const QString& table, const QString& workingDirectory,
                                 QTextStream& warnings);
     // SETUP_DRIVES, or when it is unset or empty C: = the home directory and
@@ -51,11 +54,16 @@ public:
 
     // The drives in letter order.
     const std::vector<Drive>& drives() const;
-    // A drive can be selected when it is in the table and its root is a
-    // readable directory (an empty floppy or disc drive cannot).
-    bool canSelect(QChar letter) const;
+    // The entries of the table that could not be read, as written there.
+    const QStringList& unreadEntries() const;
+    // The one rule for every control and service: a drive can be selected
+    // when it is in the table and its root is a readable directory (an empty
+    // floppy or disc drive cannot). A failure says which of the two it is.
+    Status selectable(QChar letter) const;
+    // The same for the drive whose letter and colon begin the text.
+    Status selectable(const QString& text) const;
 
-    // The current drive as "C:"; empty when the table has no drive.
+    // The current drive as "C:"; empty when no drive can be selected.
     QString currentDrive() const;
     // From a text whose first two characters are a letter and a colon.
     Status changeDrive(const QString& text);
@@ -68,12 +76,21 @@ public:
     Status changeDirectory(const QString& path);
     Status makeDirectory(const QString& path);
     Status removeDirectory(const QString& path);
-    // Replaces an existing target only when every byte is written; never
-    // leaves a half-written target behind.
+    // Reads the source only when it is a regular file, or a link to one
+    // inside the root of the drive that the source names; anything else
+    // counts as missing. The copy is written as a new file beside the target
+    // that takes the target's name only when every byte is written: a link
+    // under that name is replaced, never followed, and a half-written target
+    // is never left behind. A target without write permission for its owner
+    // is not replaced (also for root); a replaced one keeps its permission
+    // bits, a new one gets the usual mode of the process's umask.
     Status copyFile(const QString& source, const QString& target);
 
     // The subdirectories of an existing directory, names as on disk, sorted
-    // without regard to case; nullopt when the path is no directory.
+    // without regard to case; nullopt when the path is no directory. A name
+    // that a path of this layer cannot spell (one that holds a backslash, or
+    // whose bytes are no text) is left out, since it would open another
+    // directory or none.
     std::optional<QStringList> subdirectories(const QString& path) const;
 
     // The display form of an existing directory ("C:\OsKelmar\Szablony" with
@@ -89,6 +106,7 @@ private:
     // Letter order, and the current drive and directories from the working
     // directory.
     FileSystem(std::vector<Drive> drives, const QString& workingDirectory);
+    void startOn(const QString& workingDirectory);
 
     // What a path names: a drive and the names below its root.
     struct Place {
@@ -109,6 +127,7 @@ private:
     QString displayPath(qsizetype drive, const QStringList& names) const;
 
     std::vector<Drive> drives_;
+    QStringList unread_;
     std::vector<QStringList> current_; // per drive: its current directory below the root
     qsizetype currentDrive_ = -1;
 };

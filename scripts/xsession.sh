@@ -1,6 +1,6 @@
 # Driving the wizard's real windows: a virtual X server with the openbox
 # window manager, and waiting for windows and pressing keys with xdotool.
-# Sourced by scripts/screenshots.sh and the end-to-end test; it sets an EXIT
+# Sourced by scripts/screenshots.sh and the end-to-end tests; it sets an EXIT
 # trap that stops what it started.
 
 xsession_pids=()
@@ -46,16 +46,12 @@ xsession_start() {
   export XDG_RUNTIME_DIR=$xsession_tmp
 }
 
-# For a test of the real program: skips the test (exit 77) when a tool is
-# missing, else starts the session and makes a fresh demo drive table with
-# the given script, in $drives, which xsession_stop removes.
+# For a test of the real program: skipped as xsession_skip_when_missing
+# says, else starts the session and makes a fresh demo drive table with the
+# given script, in $drives, which xsession_stop removes.
 # Usage: xsession_start_test TEST-NAME CMAKE DEMO-DRIVES-SCRIPT
 xsession_start_test() {
-  local missing
-  if missing=$(xsession_missing); then
-    echo "$1: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
+  xsession_skip_when_missing "$1"
   xsession_start
   drives=$xsession_tmp/drives
   "$2" -DDEMO_DIR="$drives" -P "$3"
@@ -99,4 +95,43 @@ ended() {
   local _
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
+}
+
+# For a test: exits 77 (skipped), naming the first missing tool, when the
+# session cannot be had. Takes the test's name.
+xsession_skip_when_missing() {
+  local missing
+  if missing=$(xsession_missing); then
+    echo "$1: skipped: $missing is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+}
+
+# Walks one installation in the running setup as a user does: "&Dalej" on
+# the welcome form and step 1, Enter on step 2, "&Instaluj", OK at both
+# floppy prompts, and on the completion form the box cleared before
+# "&Dalej". Fails unless setup then ends by itself with status 0.
+xsession_walk_installation() {
+  local pid=$1 id box floppy status=0
+  id=$(window "Instalator rozszerzeń pakietu") || return 1; press "$id" alt+d
+  id=$(window "Krok 1") || return 1; press "$id" alt+d   # the source drive as preset
+  id=$(window "Krok 2") || return 1; press "$id" Return  # "&Dalej", the default button
+  id=$(window "Krok 3") || return 1; press "$id" alt+i   # "&Instaluj"
+  for floppy in second third; do
+    box=$(window "^Setup$") || return 1; press "$box" Return
+    window_gone "$box" || return 1
+    echo "xsession: $floppy floppy prompt answered"
+  done
+  id=$(window "Instalacja zakończona") || return 1
+  press "$id" space   # the check box has the focus: clear it
+  press "$id" alt+d
+  if ! ended "$pid"; then
+    echo "xsession: setup still runs after \"&Dalej\" with the box cleared" >&2
+    return 1
+  fi
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "xsession: setup ended with status $status" >&2
+    return 1
+  fi
 }

@@ -2,7 +2,7 @@
 // the drive and directory it opens on, what "OK" writes into step 2, what
 // "&Anuluj" and a close by the frame discard, and a drive with no disk.
 #include "installer/look.h"
-#include "platform/tests/list_user.h"
+#include "list_user.h"
 #include "wizard_fixture.h"
 
 #include <QDir>
@@ -438,6 +438,36 @@ private slots:
         QTest::keyClick(b.Text1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(b.Text1->text(), QStringLiteral("C:\\Programy"));
         QCOMPARE(b.Dir1->path(), QStringLiteral("C:\\Programy"));
+    }
+
+    // Started outside every drive, the wizard starts on a drive that can be
+    // selected: C:, else the first in letter order whose directory is there.
+    // The first browse then opens on its root without a message, and "OK"
+    // writes that root.
+    void theFirstBrowseOpensOnADriveThatCanBeSelected_data()
+    {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("A: missing, E: there") << "E" << "A" << "E:";
+        QTest::newRow("A: and C: missing, D: and E: there") << "DE" << "AC" << "D:";
+        QTest::newRow("A: and C: there") << "AC" << "" << "C:";
+    }
+    void theFirstBrowseOpensOnADriveThatCanBeSelected()
+    {
+        QFETCH(QString, present);
+        QFETCH(QString, empty);
+        QFETCH(QString, drive);
+        wizard.start(present, empty, u'?'); // the test runs outside every drive
+        startWizard();
+        press(forms().form1->Command2);
+        press(forms().form8->Command1);
+        press(stepTwo().Command1);
+        QCOMPARE(wizard.boxes, QList<ShownBox> {});
+        const QString root = drive + u'\\';
+        QCOMPARE(shown(), QStringList({drive, root, root}).join(QStringLiteral(" | ")));
+        press(browser().Command1);
+        QCOMPARE(suite(), root + QStringLiteral(" | ") + drive);
     }
 
     // A drive with no disk: one critical box, and the drive list goes back

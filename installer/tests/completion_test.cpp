@@ -1,7 +1,7 @@
 // The completion form: its look, the check box's captions after each click,
 // and "&Dalej" both ways.
 #include "installer/look.h"
-#include "platform/tests/recordingprinter.h"
+#include "recordingprinter.h"
 #include "wizard_fixture.h"
 
 #include <QTest>

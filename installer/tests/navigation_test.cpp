@@ -3,9 +3,12 @@
 // and the suite drive.
 #include "wizard_fixture.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 using namespace installer;
+using testsupport::ShownBox;
 using testsupport::WizardFixture;
 
 namespace {
@@ -63,6 +66,46 @@ private slots:
         startWizard();
         QCOMPARE(wizard.states(), QStringLiteral("Form1 shown"));
         QVERIFY(wizard.boxes.isEmpty());
+    }
+
+    // Entries of the drive table that cannot be read are named in one box at
+    // the start, and the wizard goes on with the rest; when no drive can be
+    // used, the box says so and the program does not go on.
+    void theStartNamesTheDriveTableEntriesThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("table"); // %1 is a directory that is there
+        QTest::addColumn<QStringList>("box"); // its paragraphs; none for no box
+        QTest::addColumn<bool>("goesOn");
+        const QString form = QStringLiteral(" Wpis ma postać litera:=katalog, np. C:=/home/ola/c.");
+        const QString one = QStringLiteral("Pominięto wpis zmiennej SETUP_DRIVES, którego nie można odczytać: ");
+        const QString many = QStringLiteral("Pominięto wpisy zmiennej SETUP_DRIVES, których nie można odczytać: ");
+        const QString none = QStringLiteral(
+            "SETUP_DRIVES nie podaje żadnego napędu, którego katalog istnieje. Program zostanie zakończony.");
+        QTest::newRow("every entry read") << "A:=%1;C:=/missing" << QStringList {} << true;
+        QTest::newRow("garbage beside a drive") << "garbage;C:=%1" << QStringList {one + "\"garbage\"." + form} << true;
+        QTest::newRow("three that cannot be read")
+            << "A:/x;C:=%1;1:=/tmp;C:=/tmp" << QStringList {many + "\"A:/x\", \"1:=/tmp\", \"C:=/tmp\"." + form} << true;
+        QTest::newRow("only separators") << ";;;" << QStringList {none} << false;
+        QTest::newRow("only garbage") << "garbage" << QStringList {one + "\"garbage\"." + form, none} << false;
+        QTest::newRow("no equals sign") << "A:/x" << QStringList {one + "\"A:/x\"." + form, none} << false;
+        QTest::newRow("no directory there") << "A:=/missing;E:=/missing/too" << QStringList {none} << false;
+    }
+    void theStartNamesTheDriveTableEntriesThatCannotBeRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, box);
+        QFETCH(bool, goesOn);
+        wizard.start();
+        const QTemporaryDir there;
+        QString warnings;
+        QTextStream stream(&warnings);
+        platform::setFileSystem(platform::FileSystem::fromTable(table.replace(QStringLiteral("%1"), there.path()), stream));
+        QCOMPARE(checkDriveTable(), goesOn);
+        QList<ShownBox> expected;
+        if (!box.isEmpty())
+            expected << ShownBox {box.join(QStringLiteral("\n\n")), 16, QStringLiteral("Setup")};
+        QCOMPARE(wizard.boxes, expected);
+        QCOMPARE(wizard.states(), QString());
     }
 
     // Each move, in the order of its two steps, and the forms after it.

@@ -10,8 +10,8 @@
 #include "installer/documents/documents_testing.h"
 #include "installer/wizard.h"
 #include "platform/printer.h"
-#include "platform/tests/print_user.h"
-#include "platform/tests/printedpages.h"
+#include "print_user.h"
+#include "printedpages.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 // says so, waits for the word to end, and then presses "&Koniec".
 #include "installer/documents/documents_testing.h"
 #include "installer/wizard.h"
-#include "platform/tests/print_user.h"
-#include "platform/tests/printedpages.h"
+#include "print_user.h"
+#include "printedpages.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "installer/look.h"
 #include "platform/printer.h"
 #include "platform/richtext.h"
-#include "platform/tests/recordingprinter.h"
+#include "recordingprinter.h"
 #include "wizard_fixture.h"
 
 #include <QTest>

@@ -19,29 +19,7 @@ SETUP_DRIVES="A:=$work/a;C:=$work/c" QT_QPA_PLATFORM=xcb "$setup" &
 setup_pid=$!
 xsession_track "$setup_pid"
 
-id=$(window "Instalator rozszerzeń pakietu"); press "$id" alt+d
-id=$(window "Krok 1"); press "$id" alt+d   # the source drive, A:
-id=$(window "Krok 2"); press "$id" Return  # "&Dalej", the default button; C:\OsKelmar
-id=$(window "Krok 3"); press "$id" alt+i   # "&Instaluj"
-for floppy in second third; do
-  box=$(window "^Setup$"); press "$box" Return
-  window_gone "$box"
-  echo "road_test: $floppy floppy prompt answered"
-done
-id=$(window "Instalacja zakończona")
-press "$id" space   # the check box has the focus: clear it
-press "$id" alt+d
-
-if ! ended "$setup_pid"; then
-  echo "road_test: FAIL: setup still runs after \"&Dalej\" with the box cleared" >&2
-  exit 1
-fi
-status=0
-wait "$setup_pid" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "road_test: FAIL: setup ended with status $status" >&2
-  exit 1
-fi
+xsession_walk_installation "$setup_pid" || { echo "road_test: FAIL: the road was not walked to its end" >&2; exit 1; }
 
 nowe=$work/c/OsKelmar/Szablony/Nowe
 want="CV.DOT Dyskietka.dot Karta.dot Laser.dot Umowa.dot"

@@ -6,7 +6,7 @@
 #include "installer/wizard.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "platform/tests/test_drives.h"
+#include "test_drives.h"
 
 #include <QApplication>
 #include <QEvent>

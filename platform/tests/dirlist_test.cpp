@@ -1,12 +1,14 @@
 // The directory list over real directories that stand in for drives.
 #include "platform/dirlist.h"
-#include "platform/tests/list_user.h"
-#include "platform/tests/test_drives.h"
+#include "list_user.h"
+#include "test_drives.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using platform::DirList;
 using testsupport::doubleClick;
@@ -52,6 +54,7 @@ private slots:
     void spaceOpensTheHighlightedEntry();
     void enterIsLeftToTheForm_data();
     void enterIsLeftToTheForm();
+    void namesThatNoPathCanSpellAreLeftOut();
 
 private:
     std::unique_ptr<testsupport::TestDrives> drives_;
@@ -249,6 +252,30 @@ void DirListTest::enterIsLeftToTheForm()
     QVERIFY(!enter.isAccepted());
     QCOMPARE(list.path(), QStringLiteral("C:\\OsKelmar"));
     QCOMPARE(changes.count(), 0);
+}
+
+// "a\b" would open C:\a\b, "x\..\.." the root, and a name whose bytes are
+// no text nothing at all: none of them is shown, and every entry shown opens
+// the directory that it names.
+void DirListTest::namesThatNoPathCanSpellAreLeftOut()
+{
+    drives_->mkdir(u'C', QStringLiteral("a/b"));
+    const QByteArray root = QFile::encodeName(drives_->root(u'C'));
+    for (const QByteArray& name : {QByteArray("a\\b"), QByteArray("x\\..\\.."), QByteArray("z\xff")})
+        QCOMPARE(::mkdir(root + '/' + name, 0755), 0);
+
+    DirList list;
+    QVERIFY(list.setPath("C:\\"));
+    QCOMPARE(rows(list), (QStringList{"C:\\", "  a", "  OsKelmar", "  Programy"}));
+
+    list.resize(240, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (const QString name : {"a", "OsKelmar", "Programy"}) {
+        QVERIFY(list.setPath("C:\\"));
+        doubleClick(list, entryNamed(list, name));
+        QCOMPARE(list.path(), "C:\\" + name);
+    }
 }
 
 QTEST_MAIN(DirListTest)

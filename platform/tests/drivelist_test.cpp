@@ -1,8 +1,13 @@
 // The drive list: what it offers, what it shows, and setting its drive.
+#include "platform/dirlist.h"
 #include "platform/drivelist.h"
+#include "platform/forms.h"
+#include "list_user.h"
 #include "test_drives.h"
 
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <memory>
@@ -26,20 +31,62 @@ class DriveListTest : public QObject {
 private slots:
     void cleanup() { drives.reset(); }
 
-    void offersEveryDriveOfTheTableWithItsDirectory()
+    void offersEveryDriveOfTheTable()
     {
         useDrives(QStringLiteral("C:"));
         DriveList list;
         QStringList letters;
-        for (int i = 0; i < list.count(); ++i) {
-            const QString item = list.itemText(i);
-            const QChar letter = item[0];
-            letters << QString(letter);
-            QVERIFY2(item.startsWith(QString(letter) + u':'), qPrintable(item));
-            QVERIFY2(item.contains(drives->root(letter)), qPrintable(item));
-        }
-        letters.sort();
-        QCOMPARE(letters, QStringList({"A", "B", "C", "D"}));
+        for (int i = 0; i < list.count(); ++i)
+            letters << list.itemData(i).toString();
+        QCOMPARE(letters, QStringList({"A:", "B:", "C:", "D:"}));
+    }
+
+    // Each entry is the drive and its directory's own name, as a volume label
+    // stands; the directory's whole path is the entry's tip and, for the
+    // drive shown, the list's.
+    void eachEntryShowsTheDriveAndItsDirectorysName_data()
+    {
+        QTest::addColumn<QString>("directory"); // below the temporary root, or "/"
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a floppy") << "a" << "A: [a]";
+        QTest::newRow("a name in capitals with a blank") << "Dysk C" << "A: [Dysk C]";
+        QTest::newRow("a trailing slash") << "media/floppy/" << "A: [floppy]";
+        QTest::newRow("a directory that is not there") << "brak" << "A: [brak]";
+        QTest::newRow("the machine's root") << "/" << "A:";
+    }
+    void eachEntryShowsTheDriveAndItsDirectorysName()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, entry);
+        const QTemporaryDir tmp;
+        const QString root = directory == u"/" ? directory : tmp.filePath(directory);
+        if (directory != u"brak")
+            QVERIFY(QDir().mkpath(root));
+        QString ignored;
+        QTextStream warnings(&ignored);
+        platform::setFileSystem(platform::FileSystem::fromTable("A:=" + root, warnings));
+        DriveList list;
+        QCOMPARE(list.itemText(0), entry);
+        QCOMPARE(list.itemData(0, Qt::ToolTipRole).toString(), QDir::cleanPath(root));
+        QCOMPARE(list.toolTip(), QDir::cleanPath(root));
+        platform::setFileSystem(platform::FileSystem {});
+    }
+
+    // Step 1's list is 975 twips wide: the entry of the drive shown can be
+    // read there whole, and the tip follows the drive picked.
+    void theDriveShownCanBeReadInANarrowList()
+    {
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        list.resize(platform::twipsRect(0, 0, 975, 315).size());
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        option.currentText = list.currentText();
+        const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+        QVERIFY2(list.fontMetrics().horizontalAdvance(list.currentText()) <= field.width(),
+                 qPrintable(QStringLiteral("\"%1\" in %2 pixels").arg(list.currentText()).arg(field.width())));
+        testsupport::pick(list, QStringLiteral("D:"));
+        QCOMPARE(list.toolTip(), drives->root(u'D'));
     }
 
     void showsTheCurrentDriveWhenCreated_data()
@@ -115,6 +162,30 @@ private slots:
             QTest::keyClick(&list, key);
         QCOMPARE(list.drive(), QStringLiteral("B:"));
         QCOMPARE(changed.count(), qAbs(floppy - list.findText(QStringLiteral("C:"), Qt::MatchStartsWith)));
+    }
+
+    // The drive list, the directory list and the file system refuse a drive
+    // by one rule, for one reason, which names the drive.
+    void everyPartOfTheLayerRefusesADriveForTheSameReason_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("floppy drive with no disk") << "B:" << "drive B: is not ready";
+        QTest::newRow("drive not in the table") << "Q:" << "there is no drive Q:";
+        QTest::newRow("in small letters") << "q:" << "there is no drive Q:";
+    }
+    void everyPartOfTheLayerRefusesADriveForTheSameReason()
+    {
+        QFETCH(QString, drive);
+        QFETCH(QString, reason);
+        useDrives(QStringLiteral("C:"));
+        DriveList list;
+        platform::DirList directories;
+        QCOMPARE(platform::fileSystem().selectable(drive[0]).reason, reason);
+        QCOMPARE(platform::fileSystem().changeDrive(drive).reason, reason);
+        QCOMPARE(list.setDrive(drive).reason, reason);
+        QCOMPARE(directories.setPath(drive).reason, reason);
+        QCOMPARE(directories.setPath(drive + u'\\').reason, reason);
     }
 
     void withNoDrivesItIsEmptyAndCannotBeSet()

@@ -1,17 +1,24 @@
 // Drive letters and case-insensitive names over real directories: each test
 // builds a small tree under a temporary root and a drive table for it.
 #include "platform/filesystem.h"
+#include "as_nobody.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <csignal>
+#include <optional>
 #include <ostream>
+#include <tuple>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Failure messages show names as text.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -104,6 +111,17 @@ TEST_F(Disk, MalformedEntriesAreReportedOneLineEachAndSkipped)
     ASSERT_EQ(lines.size(), malformed.size()) << warnings.toStdString();
     for (qsizetype i = 0; i < malformed.size(); ++i)
         EXPECT_TRUE(lines[i].contains(u'"' + malformed[i] + u'"')) << lines[i].toStdString();
+    // The same entries, as written, for the message that names them.
+    EXPECT_EQ(fs.unreadEntries(), malformed);
+}
+
+TEST_F(Disk, EmptyEntriesAreNoEntries)
+{
+    mkdirs({"c"});
+    const FileSystem fs = make(QStringLiteral(";; ;C:=%1;;").arg(host("c")), host("c"));
+    EXPECT_EQ(fs.drives().size(), 1u);
+    EXPECT_EQ(fs.unreadEntries(), QStringList{});
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
 }
 
 TEST_F(Disk, UnsetOrEmptyTableGivesHomeAsCAndTheMachineRootAsZ)
@@ -151,6 +169,9 @@ TEST_P(StartingDrive, IsTheDriveHoldingTheWorkingDirectoryElseCElseTheFirst)
     const FileSystem fs = make(QString::fromUtf8(c.table).arg(tmp.path()), host(c.working));
     EXPECT_EQ(fs.currentDrive(), c.drive) << c.working << " in " << c.table;
     EXPECT_EQ(fs.currentDirectory(QChar(c.drive[0])), c.directory) << c.working << " in " << c.table;
+    if (!fs.currentDrive().isEmpty()) {
+        EXPECT_TRUE(fs.selectable(fs.currentDrive())) << c.working << " in " << c.table;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"c/d/sub", "Z:=%1;C:=%1/c", "C:", "C:\\d\\sub"},
         // Outside every root: C:, else the first drive, each at its root.
         StartCase{"other", "B:=%1/c/d;C:=%1/c", "C:", "C:\\"},
-        StartCase{"other", "E:=%1/c/d;B:=%1/c", "B:", "B:\\"}));
+        StartCase{"other", "E:=%1/c/d;B:=%1/c", "B:", "B:\\"},
+        // Only a drive that can be selected: one whose directory is there.
+        StartCase{"other", "A:=%1/missing;E:=%1/c", "E:", "E:\\"},
+        StartCase{"other", "C:=%1/missing;D:=%1/c/d;B:=%1/gone", "D:", "D:\\"},
+        StartCase{"other", "A:=%1/missing;B:=%1/gone", "", ""}));
 
 TEST_F(Disk, OtherDrivesStartAtTheirRoots)
 {
@@ -191,8 +216,8 @@ TEST_F(Disk, DriveWithMissingRootStaysButCannotBeSelected)
     mkdirs({"c"});
     FileSystem fs = make(QStringLiteral("A:=%1;C:=%2").arg(host("floppy"), host("c")), host("c"));
     ASSERT_EQ(fs.drives().size(), 2u);
-    EXPECT_FALSE(fs.canSelect(u'A'));
-    EXPECT_TRUE(fs.canSelect(u'c'));
+    EXPECT_FALSE(fs.selectable(u'A'));
+    EXPECT_TRUE(fs.selectable(u'c'));
 
     const platform::Status change = fs.changeDrive("A:");
     EXPECT_FALSE(change);
@@ -204,7 +229,7 @@ TEST_F(Disk, DriveWithMissingRootStaysButCannotBeSelected)
 
     // The medium goes in: now the drive can be selected.
     mkdirs({"floppy"});
-    EXPECT_TRUE(fs.canSelect(u'A'));
+    EXPECT_TRUE(fs.selectable(u'A'));
     EXPECT_TRUE(fs.changeDrive("a:\\DATA"));
     EXPECT_EQ(fs.currentDrive(), "A:");
 }
@@ -421,12 +446,12 @@ TEST_F(Disk, PreparingTheTemplateDirectoryTwice)
     mkdirs({"c/OsKelmar"});
     FileSystem fs = make("C:=" + host("c"), tmp.path());
     const auto prepare = [&] {
-        fs.changeDrive("C:");
-        fs.changeDirectory("C:\\OsKelmar");
-        fs.makeDirectory("Szablony");
-        fs.changeDirectory("szablony");
-        fs.removeDirectory("Nowe");
-        fs.makeDirectory("Nowe");
+        (void)fs.changeDrive("C:");
+        (void)fs.changeDirectory("C:\\OsKelmar");
+        (void)fs.makeDirectory("Szablony");
+        (void)fs.changeDirectory("szablony");
+        (void)fs.removeDirectory("Nowe");
+        (void)fs.makeDirectory("Nowe");
     };
     prepare();
     EXPECT_TRUE(QFileInfo(host("c/OsKelmar/Szablony/Nowe")).isDir());
@@ -518,6 +543,217 @@ TEST_F(Disk, CopyIntoAMissingDirectoryMakesNothing)
     EXPECT_FALSE(fs.copyFile("A:\\DATA\\SZABLONY\\CV.DOT", "C:\\Brak\\Nowe\\CV.DOT"));
     EXPECT_FALSE(QFileInfo::exists(host("c/Brak")));
 }
+
+// --- Copies and links ------------------------------------------------------------
+
+// Every entry below a directory, links not followed: its kind, mode and
+// bytes, or where a link points.
+QStringList snapshot(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat entry {};
+        lstat(QFile::encodeName(path).constData(), &entry);
+        QString line = QDir(dir).relativeFilePath(path) + u' ' + QString::number(entry.st_mode, 8);
+        if (S_ISLNK(entry.st_mode))
+            line += QStringLiteral(" -> ") + it.fileInfo().symLinkTarget();
+        else if (S_ISREG(entry.st_mode)) {
+            QFile f(path);
+            line += u' ' + QString::fromLatin1((f.open(QIODevice::ReadOnly) ? f.readAll() : "<unreadable>").toHex());
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+struct LinkCopy {
+    const char* what;
+    const char* link;   // where a link is planted, below the temporary root
+    const char* to;     // what it points to; %1 is the temporary root
+    const char* source;
+    const char* target;
+    const char* landed; // the name in Nowe that the copy leaves, "" for none
+    const char* bytes;  // what that file then holds
+};
+
+void PrintTo(const LinkCopy& c, std::ostream* os) { *os << c.what; }
+
+// A: is the medium, C: the suite's disk; "outside" belongs to neither and
+// holds a file of another user's, mode 0600. Whatever the links, nothing
+// outside the drives changes, and Nowe holds a file of its own or nothing.
+class CopyThroughLinks : public Disk, public ::testing::WithParamInterface<LinkCopy> {
+protected:
+    void SetUp() override
+    {
+        mkdirs({"outside/medium", "floppy/other", "c/Dokumenty"});
+        write("outside/secret.txt", "secret");
+        ASSERT_TRUE(QFile::setPermissions(host("outside/secret.txt"), QFile::ReadOwner | QFile::WriteOwner));
+        write("outside/medium/cv.dot", "cv reached through a directory link");
+        write("floppy/other/inside.dot", "a template elsewhere on the medium");
+        write("c/Dokumenty/onc.dot", "a file on C:");
+        link("floppy/other/hop.dot", tmp.filePath("outside/secret.txt"));
+    }
+
+    void link(const QString& at, const QString& to) const
+    {
+        ASSERT_TRUE(QFile::link(to, host(at))) << at.toStdString();
+    }
+};
+
+TEST_P(CopyThroughLinks, NeverReachesOutsideTheDrives)
+{
+    const LinkCopy& c = GetParam();
+    FileSystem fs = standard();
+    link(QString::fromUtf8(c.link), QString::fromUtf8(c.to).replace(QStringLiteral("%1"), tmp.path()));
+    const QStringList outside = snapshot(host("outside"));
+
+    const platform::Status status = fs.copyFile(QString::fromUtf8(c.source), QString::fromUtf8(c.target));
+
+    EXPECT_EQ(snapshot(host("outside")), outside);
+    EXPECT_FALSE(QFileInfo::exists(host("outside/new.txt")));
+    const QString nowe = host("c/OsKelmar/Szablony/Nowe");
+    if (*c.landed == '\0') {
+        EXPECT_FALSE(status);
+        EXPECT_EQ(entries("c/OsKelmar/Szablony/Nowe"), QStringList{}) << status.reason.toStdString();
+        return;
+    }
+    EXPECT_TRUE(status) << status.reason.toStdString();
+    EXPECT_EQ(entries("c/OsKelmar/Szablony/Nowe"), QStringList{c.landed});
+    const QFileInfo landed(nowe + u'/' + QString::fromUtf8(c.landed));
+    EXPECT_TRUE(landed.isFile() && !landed.isSymLink());
+    EXPECT_EQ(read("c/OsKelmar/Szablony/Nowe/" + QString::fromUtf8(c.landed)), c.bytes);
+}
+
+// The two copies of the table: CV.DOT, and Laser.dot, which the medium
+// spells laser.DOT.
+constexpr const char* Cv = "A:\\DATA\\SZABLONY\\CV.DOT";
+constexpr const char* CvInNowe = "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT";
+constexpr const char* Laser = "A:\\DATA\\SZABLONY\\Laser.dot";
+constexpr const char* LaserInNowe = "C:\\OsKelmar\\Szablony\\Nowe\\Laser.dot";
+constexpr const char* NoweCv = "c/OsKelmar/Szablony/Nowe/CV.DOT";
+constexpr const char* Medium = "floppy/data/szablony/laser.DOT";
+constexpr const char* Inside = "a template elsewhere on the medium";
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, CopyThroughLinks,
+    ::testing::Values(
+        // A link in the target directory is replaced by the new file.
+        LinkCopy{"a link in Nowe to a file outside", NoweCv, "%1/outside/secret.txt", Cv, CvInNowe, "CV.DOT", "cv template"},
+        LinkCopy{"a dangling link in Nowe", NoweCv, "%1/outside/new.txt", Cv, CvInNowe, "CV.DOT", "cv template"},
+        LinkCopy{"a relative link in Nowe, named in another case", "c/OsKelmar/Szablony/Nowe/cv.dot",
+                 "../../../../outside/secret.txt", Cv, CvInNowe, "cv.dot", "cv template"},
+        LinkCopy{"a link in Nowe to a directory outside", NoweCv, "%1/outside", Cv, CvInNowe, "CV.DOT", "cv template"},
+        // A link on the medium is read only when it stays on the medium.
+        LinkCopy{"a medium link to a file outside", Medium, "%1/outside/secret.txt", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link climbing out with ..", Medium, "../../../outside/secret.txt", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a file on another drive", Medium, "%1/c/Dokumenty/onc.dot", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a medium link that leads outside", Medium, "%1/floppy/other/hop.dot", Laser,
+                 LaserInNowe, "", ""},
+        LinkCopy{"a dangling medium link", Medium, "%1/floppy/other/missing.dot", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a directory", Medium, "%1/floppy/other", Laser, LaserInNowe, "", ""},
+        LinkCopy{"a medium link to a file on the medium", Medium, "%1/floppy/other/inside.dot", Laser, LaserInNowe,
+                 "Laser.dot", Inside},
+        LinkCopy{"a relative medium link to a file on the medium", Medium, "../../other/inside.dot", Laser,
+                 LaserInNowe, "Laser.dot", Inside},
+        // Directories on the way are followed as they are.
+        LinkCopy{"a medium directory that is a link", "floppy/zewn", "%1/outside/medium", "A:\\ZEWN\\CV.DOT", CvInNowe,
+                 "CV.DOT", "cv reached through a directory link"},
+        LinkCopy{"a suite directory reached through a link", "c/Pakiet", "%1/c/OsKelmar", Cv,
+                 "C:\\PAKIET\\Szablony\\Nowe\\CV.DOT", "CV.DOT", "cv template"}));
+
+// A drive whose directory is itself a link: links on it that stay inside
+// the directory it leads to are read.
+TEST_F(Disk, AMediumReachedThroughALinkKeepsItsOwnLinks)
+{
+    mkdirs({"floppy/data/szablony", "floppy/other", "c/Nowe"});
+    write("floppy/other/inside.dot", "inside");
+    ASSERT_TRUE(QFile::link(host("floppy/other/inside.dot"), host("floppy/data/szablony/laser.DOT")));
+    ASSERT_TRUE(QFile::link(host("floppy"), host("mounted")));
+    FileSystem fs = make(QStringLiteral("A:=%1;C:=%2").arg(host("mounted"), host("c")), host("c"));
+    const platform::Status status = fs.copyFile("A:\\DATA\\SZABLONY\\LASER.DOT", "C:\\Nowe\\Laser.dot");
+    EXPECT_TRUE(status) << status.reason.toStdString();
+    EXPECT_EQ(read("c/Nowe/Laser.dot"), "inside");
+}
+
+// --- Copies and permissions --------------------------------------------------------
+
+enum class Runner { Self, Nobody };
+
+struct ModeCase {
+    const char* what;
+    int before;   // the target's mode, -1 for no target
+    int mask;     // the process's umask
+    bool copied;
+    int after;    // the target's mode afterwards
+};
+
+// Runs a copy as this process, or as the user nobody in a child process
+// when this one is root. Gives the copy's success, or nullopt when the
+// privileges cannot be dropped.
+std::optional<bool> copyAs(Runner runner, FileSystem& fs, const QString& source, const QString& target, int mask)
+{
+    const auto copy = [&] {
+        const mode_t old = umask(mode_t(mask));
+        const bool ok = fs.copyFile(source, target).ok;
+        umask(old);
+        return ok;
+    };
+    if (runner == Runner::Self)
+        return copy();
+    const std::optional<QByteArray> result = testsupport::runAsNobody([&] { return QByteArray(copy() ? "1" : "0"); });
+    if (!result)
+        return std::nullopt;
+    return *result == "1";
+}
+
+class CopyPermissions : public Disk, public ::testing::WithParamInterface<std::tuple<ModeCase, Runner>> {};
+
+TEST_P(CopyPermissions, ReadOnlyTargetsStayAndReplacedOnesKeepTheirMode)
+{
+    const auto& [c, runner] = GetParam();
+    if (runner == Runner::Nobody && geteuid() != 0)
+        GTEST_SKIP() << "only root can run the copy as the user nobody";
+    FileSystem fs = standard();
+    const QString target = "c/OsKelmar/Szablony/Nowe/CV.DOT";
+    if (c.before >= 0) {
+        write(target, "an earlier template");
+        ASSERT_EQ(chmod(QFile::encodeName(host(target)).constData(), mode_t(c.before)), 0);
+    }
+    if (runner == Runner::Nobody) { // nobody then owns the target
+        ASSERT_TRUE(testsupport::giveToNobody(tmp.path()));
+    }
+
+    const std::optional<bool> copied =
+        copyAs(runner, fs, "A:\\DATA\\SZABLONY\\CV.DOT", "C:\\OsKelmar\\Szablony\\Nowe\\CV.DOT", c.mask);
+    if (!copied)
+        GTEST_SKIP() << "the copy cannot be run as the user nobody here";
+
+    EXPECT_EQ(*copied, c.copied);
+    EXPECT_EQ(read(target), c.copied ? "cv template" : "an earlier template");
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(host(target)).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode_t(c.after)) << std::oct << (after.st_mode & 07777);
+    EXPECT_EQ(entries("c/OsKelmar/Szablony/Nowe"), QStringList{"CV.DOT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, CopyPermissions,
+    ::testing::Combine(
+        ::testing::Values(
+            ModeCase{"a new template, umask 022", -1, 022, true, 0644},
+            ModeCase{"a new template, umask 077", -1, 077, true, 0600},
+            ModeCase{"a new template, umask 002", -1, 002, true, 0664},
+            ModeCase{"a writable template of mode 0600", 0600, 022, true, 0600},
+            ModeCase{"a writable template of mode 0664", 0664, 022, true, 0664},
+            ModeCase{"a writable template of mode 0755", 0755, 077, true, 0755},
+            ModeCase{"a read-only template, 0444", 0444, 022, false, 0444},
+            ModeCase{"read-only for its owner, writable for the group, 0464", 0464, 022, false, 0464},
+            ModeCase{"a read-only executable template, 0555", 0555, 022, false, 0555}),
+        ::testing::Values(Runner::Self, Runner::Nobody)));
 
 // A limit on the size of files that this process may write makes the write
 // fail after its first bytes, as a full disk would.

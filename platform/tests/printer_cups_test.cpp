@@ -7,7 +7,7 @@
 // says so, waits for the word to end, and ends the program as the wizard does.
 #include "platform/forms.h"
 #include "platform/printer.h"
-#include "platform/tests/printedpages.h"
+#include "printedpages.h"
 
 #include <QApplication>
 #include <QProcess>

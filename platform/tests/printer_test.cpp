@@ -2,9 +2,9 @@
 // the layout of the text on paper; the printer dialog.
 #include "platform/forms.h"
 #include "platform/printer.h"
-#include "platform/tests/print_user.h"
-#include "platform/tests/printedpages.h"
-#include "platform/tests/recordingprinter.h"
+#include "print_user.h"
+#include "printedpages.h"
+#include "recordingprinter.h"
 
 #include <QApplication>
 #include <QAbstractButton>

@@ -52,11 +52,43 @@ Counts CountsOf(const MatchState& state) {
   return {state.PatternLength, state.CandidateLength, state.PatternMatched, state.CandidateMatched};
 }
 
+// A rest of at most LongestCaseEnding codes as one number: its codes from the
+// lowest byte up, zeros above them (no code is zero). The empty rest is 0.
+constexpr std::size_t LongestCaseEnding = 3;
+using PackedRest = std::uint32_t;
+
+template <typename Byte>
+constexpr PackedRest Packed(const Byte* codes, std::size_t count) {
+  PackedRest packed = 0;
+  for (std::size_t k = 0; k < count; ++k) packed |= static_cast<PackedRest>(static_cast<Code>(codes[k])) << (8 * k);
+  return packed;
+}
+
+// CaseEndings packed and sorted, for a binary search in place of comparing
+// the rest with every entry.
+constexpr std::array<PackedRest, CaseEndings.size()> PackedCaseEndings = [] {
+  std::array<PackedRest, CaseEndings.size()> packed{};
+  for (std::size_t k = 0; k < CaseEndings.size(); ++k) {
+    packed[k] = Packed(CaseEndings[k].data(), CaseEndings[k].size());
+  }
+  std::sort(packed.begin(), packed.end());
+  return packed;
+}();
+
+constexpr bool CaseEndingsPackApart() {
+  for (const std::string_view ending : CaseEndings) {
+    if (ending.size() > LongestCaseEnding) return false;
+  }
+  return std::adjacent_find(PackedCaseEndings.begin(), PackedCaseEndings.end()) == PackedCaseEndings.end();
+}
+static_assert(CaseEndingsPackApart(), "every case ending fits a PackedRest, and no two pack alike");
+
 bool RestIsCaseEnding(const MatchState& state) {
   const Counts n = CountsOf(state);
-  const std::string_view rest(reinterpret_cast<const char*>(state.CandidateCodes + n.CM),
-                              static_cast<std::size_t>(n.CL - n.CM));
-  return std::find(CaseEndings.begin(), CaseEndings.end(), rest) != CaseEndings.end();
+  const auto rest = static_cast<std::size_t>(n.CL - n.CM);
+  if (rest > LongestCaseEnding) return false;
+  return std::binary_search(PackedCaseEndings.begin(), PackedCaseEndings.end(),
+                            Packed(state.CandidateCodes + n.CM, rest));
 }
 
 // Class 2: after the whole stem, -ęć-/-ęt-/-ąt- or -eń-/-on- (imię, imienia).

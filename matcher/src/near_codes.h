@@ -10,9 +10,14 @@
 
 namespace vesk {
 
+// A code's near codes. The start is the code's entry in NearCodeIndex, where
+// its list begins in NearCodeLists. The starts are fixed data, written out in
+// each row so that the row shows the index entry it makes; the pool holds the
+// lists in the fixed order NearCodeListOrder, and ListsStandInOrderAtTheirStarts
+// proves that the starts, the lengths of the lists and that order agree.
 struct NearCodeRow {
   Code code;
-  std::uint8_t start;  // where the code's list begins in NearCodeLists
+  std::uint8_t start;
   std::string_view near;
 };
 

@@ -7,7 +7,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 
 stamp=/var/tmp/setup-vesk-deps.stamp
-want="v2"
+want="v3"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && [ "${FORCE_DEPS:-}" != 1 ]; then
   exit 0
 fi
@@ -26,6 +26,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
   cups cups-client cups-filters poppler-utils \
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 \
   hunspell-pl hunspell-tools libhunspell-dev \
+  manpages-pl manpages-pl-dev fortunes-pl gettext \
   libc-bin file desktop-file-utils
 
 $SUDO apt-get install -y -q --no-install-recommends wine wine32:i386

@@ -7,10 +7,12 @@
 // arguments the candidates are read from standard input, one a line.
 #include <dlfcn.h>
 #include <iconv.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -128,6 +130,7 @@ int Run(int argc, char** argv) {
   setPattern(pattern->c_str(), *mode);
 
   int status = EXIT_SUCCESS;
+  int writeError = 0;  // errno of the write that failed
   const auto judge = [&](const std::string& word) {
     const std::optional<std::string> candidate = converter.Convert(word);
     if (!candidate) {
@@ -135,22 +138,36 @@ int Run(int argc, char** argv) {
       status = ExitFailure;
       return;
     }
-    std::cout << word << ' ' << compare(candidate->c_str()) << '\n';
+    if (!(std::cout << word << ' ' << compare(candidate->c_str()) << '\n')) writeError = errno;
   };
 
   if (argc > 4) {
-    for (int k = 4; k < argc; ++k) judge(argv[k]);
+    for (int k = 4; k < argc && std::cout; ++k) judge(argv[k]);
   } else {
     std::string line;
-    while (std::getline(std::cin, line)) {
+    for (long number = 1; std::cout && std::getline(std::cin, line); ++number) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.find('\0') != std::string::npos) {
+        // The library would see only the part before the zero.
+        Complain("line " + std::to_string(number) + " holds a zero byte; skipped");
+        status = ExitFailure;
+        continue;
+      }
       judge(line);
     }
   }
-  std::cout.flush();
+  if (std::cout && !std::cout.flush()) writeError = errno;
+  if (!std::cout) {
+    Complain(std::string("cannot write the answers: ") + (writeError != 0 ? std::strerror(writeError) : "unknown error"));
+    return ExitFailure;
+  }
   return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) {
+  // A closed pipe is a write error to report, not a silent end.
+  signal(SIGPIPE, SIG_IGN);
+  return Run(argc, argv);
+}

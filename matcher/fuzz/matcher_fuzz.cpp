@@ -131,15 +131,9 @@ struct ComparisonFields {
     bool operator==(const ComparisonFields&) const = default;
 };
 
-// The fifty codes a code string can hold.
-constexpr bool IsCode(Code code) {
-    constexpr std::string_view small = "abcdefghijklmnoprstwxyz";
-    return code == '@' || (code >= 'A' && code <= 'Z') || small.find(static_cast<char>(code)) != std::string_view::npos;
-}
-
 void CheckCodeString(const Code* codes, std::uint8_t length, const char* what) {
     Check(length <= MaxCodes, what);
-    Check(std::all_of(codes, codes + length, IsCode), what);
+    Check(std::all_of(codes, codes + length, vesk::IsCode), what);
     Check(codes[length] == 0, what);
 }
 
@@ -153,11 +147,13 @@ void CheckPatternBounds(std::uint32_t modeArgument) {
     CheckCodeString(State.PatternBuffer, State.PatternLength,
                     "PatternLength or PatternBuffer out of bounds after SetPattern");
     const auto mode = static_cast<std::uint16_t>(modeArgument);
-    Check(State.MatchMode == mode || (mode == 0 && State.MatchMode == 1), "MatchMode is not the mode argument");
-    const std::uint16_t ending = State.PatternEnding;
-    Check(ending == 0 || ending == 1 || ending == 2 || ending == 4 || ending == 8 || ending == 16,
+    Check(State.MatchMode == mode || (mode == vesk::ModeCaseEnding && State.MatchMode == vesk::ModeShortRest),
+          "MatchMode is not the mode argument");
+    Check(std::find(vesk::EndingClasses.begin(), vesk::EndingClasses.end(), State.PatternEnding) !=
+              vesk::EndingClasses.end(),
           "PatternEnding is not one ending class");
-    Check(State.TailTolerance == 3 || State.TailTolerance == 4, "TailTolerance is neither 3 nor 4");
+    Check(State.TailTolerance == (mode == vesk::ModeCaseEnding ? vesk::CaseEndingTail : vesk::ShortRestTail),
+          "TailTolerance does not follow the mode argument");
 }
 
 void CheckComparisonBounds() {

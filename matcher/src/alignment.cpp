@@ -24,6 +24,12 @@ struct Walk {
 };
 
 // Each step answers whether the walk goes on; a stop consumes nothing.
+//
+// Inflection changes a stem only near its end, so deviations stand only at
+// the end of what the walk consumes: once an exact code has followed them
+// (Resynced), the stem is over and the codes after it are the ending, which
+// the comparison judges. The next step therefore ends the walk, whatever it
+// is, except on the special path of the alternation step.
 
 bool ExactStep(Walk& walk) {
   if (walk.Resynced) return false;
@@ -53,7 +59,10 @@ bool AlternationStep(Walk& walk, const Code* pattern, const Code* candidate) {
   }
   if (walk.Resynced) {
     // The special path: one more left-out code right after one exact code,
-    // when exactly one alternation and no near step came before.
+    // when exactly one alternation and no near step came before. It admits a
+    // fleeting e that stands one code later or earlier in the other word
+    // (Z E T s against Z T E s), or two fleeting e one code apart (B z N
+    // against B E z E N). It costs a near step and the last alternation.
     if (kind == KindChange || walk.Repairs != 1 || walk.NearSteps != 0) return false;
     walk.NearSteps += 1;
     walk.Resynced = false;

@@ -43,77 +43,117 @@ constexpr std::array<std::string_view, 26> CaseEndings = {{
     "oW",   // -ów, -iów
 }};
 
-// Lengths and counts are taken as whole numbers: no difference wraps at 8 bits.
+// The lengths and match counts of the state, as whole numbers: no difference
+// of them wraps at 8 bits.
 struct Counts {
-  int PL, CL, PM, CM;
+  int patternLength;
+  int candidateLength;
+  int patternMatched;
+  int candidateMatched;
 };
 
 Counts CountsOf(const MatchState& state) {
   return {state.PatternLength, state.CandidateLength, state.PatternMatched, state.CandidateMatched};
 }
 
-bool RestIsCaseEnding(const MatchState& state) {
-  const Counts n = CountsOf(state);
-  const std::string_view rest(reinterpret_cast<const char*>(state.CandidateCodes + n.CM),
-                              static_cast<std::size_t>(n.CL - n.CM));
-  return std::find(CaseEndings.begin(), CaseEndings.end(), rest) != CaseEndings.end();
+// A rest of at most LongestCaseEnding codes as one number: its codes from the
+// lowest byte up, zeros above them (no code is zero). The empty rest is 0.
+constexpr std::size_t LongestCaseEnding = 3;
+using PackedRest = std::uint32_t;
+
+template <typename Byte>
+constexpr PackedRest Packed(const Byte* codes, std::size_t count) {
+  PackedRest packed = 0;
+  for (std::size_t k = 0; k < count; ++k) packed |= static_cast<PackedRest>(static_cast<Code>(codes[k])) << (8 * k);
+  return packed;
 }
 
-// Class 2: after the whole stem, -ęć-/-ęt-/-ąt- or -eń-/-on- (imię, imienia).
+// CaseEndings packed and sorted, for a binary search in place of comparing
+// the rest with every entry.
+constexpr std::array<PackedRest, CaseEndings.size()> PackedCaseEndings = [] {
+  std::array<PackedRest, CaseEndings.size()> packed{};
+  for (std::size_t k = 0; k < CaseEndings.size(); ++k) {
+    packed[k] = Packed(CaseEndings[k].data(), CaseEndings[k].size());
+  }
+  std::sort(packed.begin(), packed.end());
+  return packed;
+}();
+
+constexpr bool CaseEndingsPackApart() {
+  for (const std::string_view ending : CaseEndings) {
+    if (ending.size() > LongestCaseEnding) return false;
+  }
+  return std::adjacent_find(PackedCaseEndings.begin(), PackedCaseEndings.end()) == PackedCaseEndings.end();
+}
+static_assert(CaseEndingsPackApart(), "every case ending fits a PackedRest, and no two pack alike");
+
+bool RestIsCaseEnding(const MatchState& state) {
+  const Counts n = CountsOf(state);
+  const auto rest = static_cast<std::size_t>(n.candidateLength - n.candidateMatched);
+  if (rest > LongestCaseEnding) return false;
+  return std::binary_search(PackedCaseEndings.begin(), PackedCaseEndings.end(),
+                            Packed(state.CandidateCodes + n.candidateMatched, rest));
+}
+
+// EndingNasalE: after the whole stem, -ęć-/-ęt-/-ąt- or -eń-/-on- (imię,
+// imienia; zwierzę, zwierzęta).
 bool NasalStemContinues(Code x, Code y) {
   return (IsSameOrNearCode(x, 'e') && IsSameOrNearCode(y, 'c')) ||
          (IsSameOrNearCode(x, 'E') && IsSameOrNearCode(y, 'n'));
 }
 
-// Classes 8 and 16: the pattern's last code, unmatched, stands in the
-// candidate as "S" (Czech, czeski) or its last two as "i" "j" (mózg, móżdżek).
+// EndingVowelCh and EndingZetStop: the pattern's last code, unmatched, stands
+// in the candidate as "S" (Czech, czeski), or its last two as "i" "j" (mózg,
+// móżdżek).
 bool ChangedStemEndFits(const MatchState& state) {
-  const Code* const pattern = state.PatternCodes;
-  const Code* const candidate = state.CandidateCodes;
   const Counts n = CountsOf(state);
+  const Code* const changed = state.CandidateCodes + n.candidateMatched;  // where the candidate left the stem
+  const Code* const unmatched = state.PatternCodes + n.patternMatched;    // the pattern's last code
   if (state.PatternEnding == EndingVowelCh) {
-    return candidate[n.CM] == 'S' && candidate[n.CM - 1] == pattern[n.PM - 1] &&
-           candidate[n.CM - 2] == pattern[n.PM - 2];
+    return changed[0] == 'S' && changed[-1] == unmatched[-1] && changed[-2] == unmatched[-2];
   }
   if (state.PatternEnding == EndingZetStop) {
-    return candidate[n.CM] == 'j' && candidate[n.CM - 1] == 'i';
+    return changed[0] == 'j' && changed[-1] == 'i';
   }
   return false;
 }
 
-// Modes 0 and 1: the pattern's whole stem, within the ending class's
-// allowances, followed by at most TailTolerance codes. May advance
-// CandidateMatched past codes that the allowances take into the stem.
+// ModeCaseEnding and ModeShortRest: the pattern's whole stem, within the
+// ending class's allowances, followed by at most TailTolerance codes. May
+// advance CandidateMatched past codes that the allowances take into the stem.
 bool PassesStemTest(MatchState& state) {
   const Counts n = CountsOf(state);
   const std::uint16_t ending = state.PatternEnding;
-  bool whole = n.PM == n.PL;
+  const Code* const rest = state.CandidateCodes + n.candidateMatched;
+  bool whole = n.patternMatched == n.patternLength;
 
   if (whole) {
-    if (ending == EndingNasalE && n.CL - n.CM >= 2 &&
-        NasalStemContinues(state.CandidateCodes[n.CM], state.CandidateCodes[n.CM + 1])) {
-      state.CandidateMatched = static_cast<std::uint8_t>(n.CM + 2);
+    if (ending == EndingNasalE && n.candidateLength - n.candidateMatched >= 2 && NasalStemContinues(rest[0], rest[1])) {
+      state.CandidateMatched = static_cast<std::uint8_t>(n.candidateMatched + 2);
     }
-  } else if ((ending == EndingAnin || ending == EndingUm) && n.PM == n.PL - 2) {
-    whole = true;
+  } else if ((ending == EndingAnin || ending == EndingUm) && n.patternMatched == n.patternLength - 2) {
+    whole = true;  // mieszczanie, muzea: the stem without the ending's last two codes
   }
-  if (!whole && state.MatchMode == ModeShortRest && n.PM == n.PL - 1 && n.CM >= 2 && ChangedStemEndFits(state)) {
+  const bool lastCodeUnmatched = n.patternMatched == n.patternLength - 1;
+  if (!whole && state.MatchMode == ModeShortRest && lastCodeUnmatched && n.candidateMatched >= 2 &&
+      ChangedStemEndFits(state)) {
     whole = true;
-    state.CandidateMatched = static_cast<std::uint8_t>(n.CM + 1);
+    state.CandidateMatched = static_cast<std::uint8_t>(n.candidateMatched + 1);
   }
   if (!whole) return false;
-  return n.CL - state.CandidateMatched <= state.TailTolerance;
+  return n.candidateLength - state.CandidateMatched <= state.TailTolerance;
 }
 
-// Every mode other than 0 and 1: judged by matched and unmatched lengths.
+// Every mode but ModeCaseEnding and ModeShortRest: judged by matched and
+// unmatched lengths alone.
 bool PassesLengthRule(const MatchState& state) {
   const Counts n = CountsOf(state);
-  const int patternLeft = n.PL - n.PM;
-  if (patternLeft > 3 || n.PM < 2 || n.CM < 2) return false;
-  const int d = patternLeft + (n.CL - n.CM);
-  const int m = std::max(n.PM, n.CM);
-  if (m <= 4) return d <= 4;
-  if (m == 5) return d <= 6;
+  const int patternLeft = n.patternLength - n.patternMatched;
+  if (patternLeft > 3 || n.patternMatched < 2 || n.candidateMatched < 2) return false;
+  const int unmatched = patternLeft + (n.candidateLength - n.candidateMatched);
+  const int longerMatched = std::max(n.patternMatched, n.candidateMatched);
+  if (longerMatched <= 4) return unmatched <= 4;
+  if (longerMatched == 5) return unmatched <= 6;
   return true;
 }
 

@@ -23,6 +23,17 @@ inline constexpr std::size_t CodeTableSize = LastCode - FirstCode + 1;
 
 constexpr bool IsInCodeTables(Code code) { return code >= FirstCode && code <= LastCode; }
 
+// The fifty codes that a code string can hold: "@" for no letter, the
+// capitals for the Latin letters, and the small codes for the Polish letters,
+// the letter groups and the consonants softened by i. The other values from
+// "@" to "z" (q, u, v and those between "Z" and "a") are no codes.
+inline constexpr std::string_view CodeAlphabet = "@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnoprstwxyz";
+static_assert(CodeAlphabet.size() == 50);
+
+constexpr bool IsCode(Code code) {
+  return code != CodeStringEnd && CodeAlphabet.find(static_cast<char>(code)) != std::string_view::npos;
+}
+
 inline constexpr std::uint8_t ClassConsonant = 1;
 inline constexpr std::uint8_t ClassVowel = 2;
 inline constexpr std::uint8_t ClassSoft = 4;

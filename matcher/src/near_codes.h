@@ -10,9 +10,14 @@
 
 namespace vesk {
 
+// A code's near codes. The start is the code's entry in NearCodeIndex, where
+// its list begins in NearCodeLists. The starts are fixed data, written out in
+// each row so that the row shows the index entry it makes; the pool holds the
+// lists in the fixed order NearCodeListOrder, and ListsStandInOrderAtTheirStarts
+// proves that the starts, the lengths of the lists and that order agree.
 struct NearCodeRow {
   Code code;
-  std::uint8_t start;  // where the code's list begins in NearCodeLists
+  std::uint8_t start;
   std::string_view near;
 };
 
@@ -90,14 +95,38 @@ inline constexpr std::array<Code, NearCodeListsSize> NearCodeLists = MakeNearCod
 // Where each code's list begins in NearCodeLists, for "@" to "z".
 inline constexpr std::array<std::uint8_t, CodeTableSize> NearCodeIndex = MakeNearCodeIndex();
 
-// True when b stands in a's list. The terminating zero has the empty list,
-// and no list holds it.
-constexpr bool IsNearCode(Code a, Code b) {
+// True when b stands in a's list, by a walk of the list from a's start.
+constexpr bool StandsInNearList(Code a, Code b) {
   if (!IsInCodeTables(a)) return false;
   for (std::size_t position = NearCodeIndex[a - FirstCode]; NearCodeLists[position] != NearListEnd; ++position) {
     if (NearCodeLists[position] == b) return true;
   }
   return false;
+}
+
+// Each code's list as a set of codes, bit b - FirstCode for the code b: one
+// lookup in place of a walk, for the alignment's every mismatch.
+using NearCodeSet = std::uint64_t;
+static_assert(CodeTableSize <= 64, "a set holds a bit for every code");
+
+constexpr std::array<NearCodeSet, CodeTableSize> MakeNearCodeSets() {
+  std::array<NearCodeSet, CodeTableSize> sets{};
+  for (std::size_t a = 0; a < CodeTableSize; ++a) {
+    for (std::size_t b = 0; b < CodeTableSize; ++b) {
+      if (StandsInNearList(static_cast<Code>(FirstCode + a), static_cast<Code>(FirstCode + b))) {
+        sets[a] |= NearCodeSet{1} << b;
+      }
+    }
+  }
+  return sets;
+}
+
+inline constexpr std::array<NearCodeSet, CodeTableSize> NearCodeSets = MakeNearCodeSets();
+
+// True when b stands in a's list. The terminating zero has the empty list,
+// and no list holds it.
+constexpr bool IsNearCode(Code a, Code b) {
+  return IsInCodeTables(a) && IsInCodeTables(b) && ((NearCodeSets[a - FirstCode] >> (b - FirstCode)) & 1) != 0;
 }
 
 constexpr bool IsNearConsonant(Code a, Code b) { return HasClass(a, ClassConsonant) && IsNearCode(a, b); }
@@ -170,6 +199,17 @@ constexpr bool NearnessIsSymmetric() {
   return true;
 }
 
+// The sets hold what the lists hold, for every code and the terminating zero.
+constexpr bool SetsAgreeWithTheLists() {
+  for (int a = FirstCode; a <= LastCode; ++a) {
+    for (int b = FirstCode - 1; b <= LastCode; ++b) {
+      const auto near = static_cast<Code>(b < FirstCode ? CodeStringEnd : b);
+      if (IsNearCode(static_cast<Code>(a), near) != StandsInNearList(static_cast<Code>(a), near)) return false;
+    }
+  }
+  return !IsNearCode(CodeStringEnd, CodeStringEnd);
+}
+
 constexpr bool NoCodeIsNearItself() {
   for (int a = FirstCode; a <= LastCode; ++a) {
     if (IsNearCode(static_cast<Code>(a), static_cast<Code>(a))) return false;
@@ -184,5 +224,6 @@ static_assert(near_code_checks::ListsHoldOnlyCodes());
 static_assert(near_code_checks::ConsonantsNearOnlyConsonantsAndVowelsOnlyVowels());
 static_assert(near_code_checks::NearnessIsSymmetric());
 static_assert(near_code_checks::NoCodeIsNearItself());
+static_assert(near_code_checks::SetsAgreeWithTheLists());
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "pattern.h"
 
+#include <array>
 #include <string_view>
 
 #include "match_state.h"
@@ -18,17 +19,44 @@ bool EndsWith(const Code* codes, int n, std::string_view ending) {
   return true;
 }
 
-// Classes decided on the codes as transcribed, in modes 0 and 1.
+// The classes decided on the codes as transcribed, in modes 0 and 1, in the
+// order they are tried. Each needs a stem of a few codes before its ending,
+// so that a short word that merely ends in the same letters, such as się or
+// tłum, is judged as any other word: three codes before -anin and -um, two
+// before -ę, whose own code the final-vowel cut removes.
+struct TranscribedEnding {
+  std::uint16_t ending;
+  std::string_view codes;
+  int stemCodes;  // the fewest codes before the ending
+};
+
+constexpr std::array<TranscribedEnding, 3> TranscribedEndings = {{
+    //  class         codes   stem
+    {EndingAnin,    "AnIN", 3},  // mieszczanin, Polanin
+    {EndingNasalE,  "e",    2},  // imię, zwierzę
+    {EndingUm,      "UM",   3},  // muzeum
+}};
+
+// A word of fewer codes keeps its final vowel (ja, się): the stem it would
+// leave is too short to tell forms of the word from other words.
+constexpr int ShortestWordToCut = 3;
+
+// EndingVowelCh and EndingZetStop let a candidate change the stem's last
+// codes; the stem needs codes of its own before them (ech, Eh, gets neither).
+constexpr int ShortestChangingStem = 3;
+
 std::uint16_t EndingAsTranscribed(const Code* codes, int n) {
-  if (n >= 7 && EndsWith(codes, n, "AnIN")) return EndingAnin;
-  if (n >= 3 && EndsWith(codes, n, "e")) return EndingNasalE;
-  if (n >= 5 && EndsWith(codes, n, "UM")) return EndingUm;
+  for (const TranscribedEnding& ending : TranscribedEndings) {
+    if (n >= static_cast<int>(ending.codes.size()) + ending.stemCodes && EndsWith(codes, n, ending.codes)) {
+      return ending.ending;
+    }
+  }
   return EndingNone;
 }
 
-// Classes decided on the stored codes, in mode 1 only.
+// EndingVowelCh and EndingZetStop, decided on the stored codes in mode 1 only.
 std::uint16_t EndingOfStem(const Code* codes, int n) {
-  if (n < 3) return EndingNone;
+  if (n < ShortestChangingStem) return EndingNone;
   const Code last = codes[n - 1];
   const Code beforeLast = codes[n - 2];
   if (last == 'h' && HasClass(beforeLast, ClassVowel)) return EndingVowelCh;
@@ -47,12 +75,12 @@ void SetPattern(const char* word, std::uint32_t mode) {
   int n = static_cast<int>(TranscribeWord(word, codes) - codes);
   state.MatchMode = static_cast<std::uint16_t>(mode & 0xFFFFu);
   state.PatternEnding = EndingNone;
-  state.TailTolerance = state.MatchMode == ModeCaseEnding ? 3 : 4;
+  state.TailTolerance = state.MatchMode == ModeCaseEnding ? CaseEndingTail : ShortRestTail;
 
   if (state.MatchMode == ModeCaseEnding || state.MatchMode == ModeShortRest) {
     state.PatternEnding = EndingAsTranscribed(codes, n);
-    // Final-vowel cut: at most one code, and only from words of 3 codes or more.
-    if (n >= 3 && HasClass(codes[n - 1], ClassVowel)) {
+    // Final-vowel cut: at most one code.
+    if (n >= ShortestWordToCut && HasClass(codes[n - 1], ClassVowel)) {
       --n;
       codes[n] = CodeStringEnd;
     }
@@ -60,7 +88,7 @@ void SetPattern(const char* word, std::uint32_t mode) {
   state.PatternLength = static_cast<std::uint8_t>(n);
 
   if (state.MatchMode == ModeCaseEnding && state.PatternLength > LongestCaseEndingPattern) {
-    state.MatchMode = ModeShortRest;  // keeps tolerance 3 and its class
+    state.MatchMode = ModeShortRest;  // keeps CaseEndingTail and its class
   }
   if (state.MatchMode == ModeShortRest && state.PatternEnding == EndingNone) {
     state.PatternEnding = EndingOfStem(codes, state.PatternLength);

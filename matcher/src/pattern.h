@@ -5,11 +5,9 @@
 
 namespace vesk {
 
-// Modes with a stem test; every other mode judges by matched lengths alone.
-inline constexpr std::uint16_t ModeCaseEnding = 0;  // stem, then a Polish case ending
-inline constexpr std::uint16_t ModeShortRest = 1;   // stem, then any short rest
-
-// Patterns longer than this, after the final-vowel cut, leave mode 0 for mode 1.
+// Patterns longer than this, after the final-vowel cut, leave mode 0 for mode
+// 1: a longer stem leaves a candidate fewer than three of its 19 codes for
+// the ending, so the cut at 19 codes would spoil a case ending.
 inline constexpr int LongestCaseEndingPattern = 16;
 
 // Transcribes word (cp1250, or null for the empty word) into the pattern and

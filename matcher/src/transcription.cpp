@@ -6,19 +6,8 @@
 namespace vesk {
 namespace {
 
-// A lookup by code, for "@" to "z": true for the codes in the set.
-using CodeSet = std::array<bool, CodeTableSize>;
-
-constexpr bool IsIn(const CodeSet& set, Code code) { return IsInCodeTables(code) && set[code - FirstCode]; }
-
-constexpr CodeSet MakeCodeSet(std::string_view codes) {
-  CodeSet set{};
-  for (const char code : codes) set[static_cast<Code>(code) - FirstCode] = true;
-  return set;
-}
-
 // Consonants that take their soft code when an i follows them.
-constexpr CodeSet SoftenedByI = MakeCodeSet("BCFGKMNPSWZ");
+constexpr std::string_view SoftenedByI = "BCFGKMNPSWZ";
 
 // Two letters that become one code.
 struct LetterPair {
@@ -37,57 +26,119 @@ constexpr std::array<LetterPair, 6> LetterPairs = {{
     /* dź */ {'D', 'z', 'y'},
 }};
 
-// The first codes of LetterPairs: only these need the pairs searched.
-constexpr CodeSet StartsALetterPair = [] {
-  CodeSet set{};
-  for (const LetterPair& pair : LetterPairs) set[pair.first - FirstCode] = true;
-  return set;
+constexpr Code SoftCode(Code capital) { return static_cast<Code>(capital - 'A' + 'a'); }
+
+// A code's place in the code tables, code - FirstCode: the index of the
+// step table.
+using CodeIndex = std::size_t;
+
+constexpr CodeIndex IndexOf(Code code) { return code - FirstCode; }
+
+// The place of every byte's code from LetterCodeTable.
+constexpr std::array<std::uint8_t, 256> ByteCodeIndex = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = static_cast<std::uint8_t>(IndexOf(LetterCodeTable[byte]));
+  }
+  return table;
 }();
+
+constexpr CodeIndex CodeIndexAt(const unsigned char* byte) { return ByteCodeIndex[*byte]; }
+
+// What a step does besides writing its code. The code of its byte and the
+// code of the byte after it decide it; only SoftI and Dz look further.
+enum class Rule : std::uint8_t {
+  OneByte,  // the letter's own code, or "@"
+  Pair,     // a letter pair: both bytes
+  SoftI,    // a consonant softened by the i after it: the i too when a vowel follows it
+  Dz,       // d and z: dź when an i follows the z, the i too before a vowel; else dz
+};
 
 struct Step {
   Code code;
-  int consumed;
+  Rule rule;
 };
 
-Code CodeAt(const unsigned char* byte) { return LetterCodeTable[*byte]; }
+// A row per code, a column per code of the next byte. 64 columns, a power of
+// two, make the place of a step a shift and an add.
+inline constexpr std::size_t StepColumns = 64;
+static_assert(CodeTableSize <= StepColumns);
+using StepTable = std::array<std::array<Step, StepColumns>, CodeTableSize>;
 
-constexpr Code SoftCode(Code capital) { return static_cast<Code>(capital - 'A' + 'a'); }
-
-// The i after a soft consonant is consumed with it only when a vowel follows.
-int BytesWithI(const unsigned char* i) { return HasClass(CodeAt(i + 1), ClassVowel) ? 2 : 1; }
-
-// The code that starts at byte, which is no terminator. A byte further on
-// than the next one is read only when the bytes before it are letters, so no
-// read passes the terminator.
-Step NextStep(const unsigned char* byte) {
-  const Code code = CodeAt(byte);
-  const Code next = CodeAt(byte + 1);
-  if (next == 'I' && IsIn(SoftenedByI, code)) {
-    return {SoftCode(code), BytesWithI(byte + 1)};
+constexpr StepTable MakeSteps() {
+  StepTable steps{};
+  for (CodeIndex code = 0; code < CodeTableSize; ++code) {
+    for (Step& step : steps[code]) step = {static_cast<Code>(FirstCode + code), Rule::OneByte};
   }
-  if (code == 'D' && next == 'Z') {
-    if (CodeAt(byte + 2) == 'I') return {'y', 1 + BytesWithI(byte + 2)};  // dzi
-    return {'d', 2};
+  for (const char consonant : SoftenedByI) {
+    const auto code = static_cast<Code>(consonant);
+    steps[IndexOf(code)][IndexOf('I')] = {SoftCode(code), Rule::SoftI};
   }
-  if (IsIn(StartsALetterPair, code)) {
-    for (const LetterPair& pair : LetterPairs) {
-      if (pair.first == code && pair.second == next) return {pair.code, 2};
+  for (const LetterPair& pair : LetterPairs) {
+    steps[IndexOf(pair.first)][IndexOf(pair.second)] = {pair.code, Rule::Pair};
+  }
+  steps[IndexOf('D')][IndexOf('Z')] = {'d', Rule::Dz};
+  return steps;
+}
+
+// The step that starts at a code, by the code of the byte after it.
+constexpr StepTable Steps = MakeSteps();
+
+namespace transcription_checks {
+
+// A step that starts at a code writes a code, whatever byte follows.
+constexpr bool StepsWriteOnlyCodes() {
+  for (const char code : CodeAlphabet) {
+    for (const Step& step : Steps[IndexOf(static_cast<Code>(code))]) {
+      if (!IsCode(step.code)) return false;
     }
   }
-  return {code, 1};
+  return true;
 }
+
+// Only a letter joins a group: after "@", the code of every non-letter and
+// of the terminator, a step takes its own byte alone. So no step reads past
+// a non-letter.
+constexpr bool GroupsHoldOnlyLetters() {
+  for (const auto& row : Steps) {
+    if (row[IndexOf('@')].rule != Rule::OneByte) return false;
+  }
+  return LetterCodeTable[0] == '@' && Steps[IndexOf('@')][IndexOf('I')].rule == Rule::OneByte;
+}
+
+}  // namespace transcription_checks
+
+static_assert(transcription_checks::StepsWriteOnlyCodes());
+static_assert(transcription_checks::GroupsHoldOnlyLetters());
+
+constexpr bool IsVowelAt(const unsigned char* byte) { return (CodeClassTable[CodeIndexAt(byte)] & ClassVowel) != 0; }
 
 }  // namespace
 
+// One step per code: the step table gives the code and the rule from the
+// codes of the step's first byte and the next. A byte further on is read only
+// when the bytes before it are letters, so no read passes the terminator; once
+// the last code is written, nothing more is read.
 Code* TranscribeWord(const char* source, Code* target) {
   Code* out = target;
   if (source != nullptr) {
     const auto* byte = reinterpret_cast<const unsigned char*>(source);
+    Code* const full = target + MaxCodes;
     while (*byte != 0) {
-      const Step step = NextStep(byte);
+      Step step = Steps[CodeIndexAt(byte)][CodeIndexAt(byte + 1)];
+      std::size_t consumed = 1;
+      if (step.rule != Rule::OneByte) [[unlikely]] {
+        consumed = 2;
+        if (step.rule == Rule::SoftI) {  // byte + 1 is the i
+          consumed = IsVowelAt(byte + 2) ? 2 : 1;
+        } else if (step.rule == Rule::Dz && CodeIndexAt(byte + 2) == IndexOf('I')) {  // byte + 1 is the z
+          step.code = 'y';
+          if (IsVowelAt(byte + 3)) consumed = 3;
+        }
+      }
       *out++ = step.code;
-      byte += step.consumed;
-      if (out - target == static_cast<std::ptrdiff_t>(MaxCodes)) break;
+      byte += consumed;
+      if (out == full) break;
     }
   }
   *out = CodeStringEnd;

@@ -12,9 +12,6 @@ using namespace vesk;
 
 constexpr Code End = CodeStringEnd;
 
-// Every code that a code string can hold.
-const std::string AllCodes = "@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnoprstwxyz";
-
 TEST(NearCodes, OnlyTheCodeForChAlternatesWithSz) {
   EXPECT_TRUE(IsNearCode('h', 'x'));
   EXPECT_FALSE(IsNearCode('H', 'x'));
@@ -32,7 +29,7 @@ TEST(NearCodes, EqualCodesNeedNoList) {
 }
 
 TEST(NearCodes, NoLetterIsNearToNothing) {
-  for (const char code : AllCodes) {
+  for (const char code : CodeAlphabet) {
     const auto c = static_cast<Code>(code);
     EXPECT_FALSE(IsNearCode(c, '@')) << code;
     EXPECT_FALSE(IsNearCode('@', c)) << code;
@@ -40,7 +37,7 @@ TEST(NearCodes, NoLetterIsNearToNothing) {
 }
 
 TEST(NearCodes, TheTerminatingZeroIsNearToNothing) {
-  for (const char code : AllCodes) {
+  for (const char code : CodeAlphabet) {
     const auto c = static_cast<Code>(code);
     EXPECT_FALSE(IsNearCode(c, End)) << code;
     EXPECT_FALSE(IsNearCode(End, c)) << code;

@@ -21,8 +21,8 @@ struct PatternCase {
   std::string stored;
   int patternLength;
   int matchMode;
-  int patternEnding;
-  int tailTolerance;
+  std::uint16_t patternEnding;
+  std::uint16_t tailTolerance;
 };
 
 void PrintTo(const PatternCase& row, std::ostream* out) { *out << Shown(row.word) << " (mode " << row.mode << ")"; }
@@ -48,66 +48,66 @@ TEST_P(PatternSetting, StoresEveryField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, PatternSetting, testing::Values(
-    //         word                      mode    transcribed             stored                 PL mode ending tolerance
-    PatternCase{"mama",                  0,      "MAMA",                 "MAM",                  3, 0, 0, 3},
-    PatternCase{"mama",                  1,      "MAMA",                 "MAM",                  3, 1, 0, 4},
-    PatternCase{"mama",                  2,      "MAMA",                 "MAMA",                 4, 2, 0, 4},
-    PatternCase{"mama",                  65536,  "MAMA",                 "MAM",                  3, 0, 0, 3},
-    PatternCase{"imię",                  0,      "Ime",                  "Im",                   2, 0, 2, 3},
-    PatternCase{"imię",                  2,      "Ime",                  "Ime",                  3, 2, 0, 4},
-    PatternCase{"zwierzę",               0,      "ZwEre",                "ZwEr",                 4, 0, 2, 3},
-    PatternCase{"mieszczanin",           0,      "mExtAnIN",             "mExtAnIN",             8, 0, 1, 3},
-    PatternCase{"muzeum",                0,      "MUZEUM",               "MUZEUM",               6, 0, 4, 3},
-    PatternCase{"Czech",                 0,      "tEh",                  "tEh",                  3, 0, 0, 3},
-    PatternCase{"Czech",                 1,      "tEh",                  "tEh",                  3, 1, 8, 4},
-    PatternCase{"Włochy",                1,      "WlOhY",                "WlOh",                 4, 1, 8, 4},
-    PatternCase{"mózg",                  1,      "MoZG",                 "MoZG",                 4, 1, 16, 4},
-    PatternCase{"miazga",                1,      "mAZGA",                "mAZG",                 4, 1, 16, 4},
-    PatternCase{"gwóźdź",                1,      "GWozy",                "GWozy",                5, 1, 16, 4},
-    PatternCase{"się",                   0,      "se",                   "se",                   2, 0, 0, 3},
-    PatternCase{"idea",                  0,      "IDEA",                 "IDE",                  3, 0, 0, 3},
-    PatternCase{"najprawdopodobniej",    0,      "NAJPRAWDOPODOBnEJ",    "NAJPRAWDOPODOBnEJ",   17, 1, 0, 3},
-    PatternCase{"nieprawdopodobieństwo", 0,      "nEPRAWDOPODObEnSTWO",  "nEPRAWDOPODObEnSTW",  18, 1, 0, 3},
-    PatternCase{"",                      1,      "",                     "",                     0, 1, 0, 4},
-    PatternCase{nullptr,                 1,      "",                     "",                     0, 1, 0, 4}));
+    //         word                      mode    transcribed             stored                 PL MatchMode       PatternEnding  TailTolerance
+    PatternCase{"mama",                  0,      "MAMA",                 "MAM",                  3, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"mama",                  1,      "MAMA",                 "MAM",                  3, ModeShortRest,  EndingNone,    ShortRestTail},
+    PatternCase{"mama",                  2,      "MAMA",                 "MAMA",                 4, 2,              EndingNone,    ShortRestTail},
+    PatternCase{"mama",                  65536,  "MAMA",                 "MAM",                  3, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"imię",                  0,      "Ime",                  "Im",                   2, ModeCaseEnding, EndingNasalE,  CaseEndingTail},
+    PatternCase{"imię",                  2,      "Ime",                  "Ime",                  3, 2,              EndingNone,    ShortRestTail},
+    PatternCase{"zwierzę",               0,      "ZwEre",                "ZwEr",                 4, ModeCaseEnding, EndingNasalE,  CaseEndingTail},
+    PatternCase{"mieszczanin",           0,      "mExtAnIN",             "mExtAnIN",             8, ModeCaseEnding, EndingAnin,    CaseEndingTail},
+    PatternCase{"muzeum",                0,      "MUZEUM",               "MUZEUM",               6, ModeCaseEnding, EndingUm,      CaseEndingTail},
+    PatternCase{"Czech",                 0,      "tEh",                  "tEh",                  3, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"Czech",                 1,      "tEh",                  "tEh",                  3, ModeShortRest,  EndingVowelCh, ShortRestTail},
+    PatternCase{"Włochy",                1,      "WlOhY",                "WlOh",                 4, ModeShortRest,  EndingVowelCh, ShortRestTail},
+    PatternCase{"mózg",                  1,      "MoZG",                 "MoZG",                 4, ModeShortRest,  EndingZetStop, ShortRestTail},
+    PatternCase{"miazga",                1,      "mAZGA",                "mAZG",                 4, ModeShortRest,  EndingZetStop, ShortRestTail},
+    PatternCase{"gwóźdź",                1,      "GWozy",                "GWozy",                5, ModeShortRest,  EndingZetStop, ShortRestTail},
+    PatternCase{"się",                   0,      "se",                   "se",                   2, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"idea",                  0,      "IDEA",                 "IDE",                  3, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"najprawdopodobniej",    0,      "NAJPRAWDOPODOBnEJ",    "NAJPRAWDOPODOBnEJ",   17, ModeShortRest,  EndingNone,    CaseEndingTail},
+    PatternCase{"nieprawdopodobieństwo", 0,      "nEPRAWDOPODObEnSTWO",  "nEPRAWDOPODObEnSTW",  18, ModeShortRest,  EndingNone,    CaseEndingTail},
+    PatternCase{"",                      1,      "",                     "",                     0, ModeShortRest,  EndingNone,    ShortRestTail},
+    PatternCase{nullptr,                 1,      "",                     "",                     0, ModeShortRest,  EndingNone,    ShortRestTail}));
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, PatternSetting, testing::Values(
-    //         word                      mode    transcribed             stored                 PL mode ending tolerance
-    PatternCase{"kot",                   65537,  "KOT",                  "KOT",                  3, 1, 0, 4},
-    PatternCase{"kot",                   0xFFFF0002u, "KOT",             "KOT",                  3, 2, 0, 4},
-    PatternCase{"kot",                   65535,  "KOT",                  "KOT",                  3, 65535, 0, 4},
-    // Nothing is cut in modes 2 and above, and the class stays 0.
-    PatternCase{"muzeum",                2,      "MUZEUM",               "MUZEUM",               6, 2, 0, 4},
-    PatternCase{"Czech",                 3,      "tEh",                  "tEh",                  3, 3, 0, 4},
+    //         word                      mode    transcribed             stored                 PL MatchMode       PatternEnding  TailTolerance
+    PatternCase{"kot",                   65537,  "KOT",                  "KOT",                  3, ModeShortRest,  EndingNone,    ShortRestTail},
+    PatternCase{"kot",                   0xFFFF0002u, "KOT",             "KOT",                  3, 2,              EndingNone,    ShortRestTail},
+    PatternCase{"kot",                   65535,  "KOT",                  "KOT",                  3, 65535,          EndingNone,    ShortRestTail},
+    // Nothing is cut in modes 2 and above, and the class stays EndingNone.
+    PatternCase{"muzeum",                2,      "MUZEUM",               "MUZEUM",               6, 2,              EndingNone,    ShortRestTail},
+    PatternCase{"Czech",                 3,      "tEh",                  "tEh",                  3, 3,              EndingNone,    ShortRestTail},
     // Fewer than 3 codes keep their final vowel.
-    PatternCase{"ja",                    0,      "JA",                   "JA",                   2, 0, 0, 3},
-    PatternCase{"się",                   1,      "se",                   "se",                   2, 1, 0, 4},
+    PatternCase{"ja",                    0,      "JA",                   "JA",                   2, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"się",                   1,      "se",                   "se",                   2, ModeShortRest,  EndingNone,    ShortRestTail},
     // At most one vowel is dropped; a trailing non-letter keeps it.
-    PatternCase{"kota.",                 0,      "KOTA@",                "KOTA@",                5, 0, 0, 3},
-    PatternCase{"aaa",                   0,      "AAA",                  "AA",                   2, 0, 0, 3},
-    // Class 1 needs 7 codes.
-    PatternCase{"anin",                  0,      "AnIN",                 "AnIN",                 4, 0, 0, 3},
-    PatternCase{"Polanin",               0,      "POLAnIN",              "POLAnIN",              7, 0, 1, 3},
-    PatternCase{"Polanin",               1,      "POLAnIN",              "POLAnIN",              7, 1, 1, 4},
-    // Class 4 needs 5 codes.
-    PatternCase{"reum",                  0,      "REUM",                 "REUM",                 4, 0, 0, 3},
-    // Classes 8 and 16 only in mode 1, and only from 3 codes on.
-    PatternCase{"mózg",                  0,      "MoZG",                 "MoZG",                 4, 0, 0, 3},
-    PatternCase{"ech",                   1,      "Eh",                   "Eh",                   2, 1, 0, 4},
-    PatternCase{"drozd",                 1,      "DROZD",                "DROZD",                5, 1, 16, 4},
-    PatternCase{"Czech",                 65537,  "tEh",                  "tEh",                  3, 1, 8, 4},
+    PatternCase{"kota.",                 0,      "KOTA@",                "KOTA@",                5, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"aaa",                   0,      "AAA",                  "AA",                   2, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    // EndingAnin needs 7 codes.
+    PatternCase{"anin",                  0,      "AnIN",                 "AnIN",                 4, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"Polanin",               0,      "POLAnIN",              "POLAnIN",              7, ModeCaseEnding, EndingAnin,    CaseEndingTail},
+    PatternCase{"Polanin",               1,      "POLAnIN",              "POLAnIN",              7, ModeShortRest,  EndingAnin,    ShortRestTail},
+    // EndingUm needs 5 codes.
+    PatternCase{"reum",                  0,      "REUM",                 "REUM",                 4, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    // EndingVowelCh and EndingZetStop only in mode 1, and only from 3 codes on.
+    PatternCase{"mózg",                  0,      "MoZG",                 "MoZG",                 4, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{"ech",                   1,      "Eh",                   "Eh",                   2, ModeShortRest,  EndingNone,    ShortRestTail},
+    PatternCase{"drozd",                 1,      "DROZD",                "DROZD",                5, ModeShortRest,  EndingZetStop, ShortRestTail},
+    PatternCase{"Czech",                 65537,  "tEh",                  "tEh",                  3, ModeShortRest,  EndingVowelCh, ShortRestTail},
     // The switch counts the codes left after the cut: 18 codes ending in a vowel
     // leave mode 0, 17 stay in it.
-    PatternCase{"aaaaaaaaaaaaaaaako",    0,      "AAAAAAAAAAAAAAAAKO",   "AAAAAAAAAAAAAAAAK",   17, 1, 0, 3},
-    PatternCase{"aaaaaaaaaaaaaaaka",     0,      "AAAAAAAAAAAAAAAKA",    "AAAAAAAAAAAAAAAK",    16, 0, 0, 3},
-    // A switched pattern gets classes 8 and 16 too.
-    PatternCase{"aaaaaaaaaaaaaaaech",    0,      "AAAAAAAAAAAAAAAEh",    "AAAAAAAAAAAAAAAEh",   17, 1, 8, 3},
-    PatternCase{"aaaaaaaaaaaaaaazga",    0,      "AAAAAAAAAAAAAAAZGA",   "AAAAAAAAAAAAAAAZG",   17, 1, 16, 3},
+    PatternCase{"aaaaaaaaaaaaaaaako",    0,      "AAAAAAAAAAAAAAAAKO",   "AAAAAAAAAAAAAAAAK",   17, ModeShortRest,  EndingNone,    CaseEndingTail},
+    PatternCase{"aaaaaaaaaaaaaaaka",     0,      "AAAAAAAAAAAAAAAKA",    "AAAAAAAAAAAAAAAK",    16, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    // A switched pattern gets EndingVowelCh and EndingZetStop too.
+    PatternCase{"aaaaaaaaaaaaaaaech",    0,      "AAAAAAAAAAAAAAAEh",    "AAAAAAAAAAAAAAAEh",   17, ModeShortRest,  EndingVowelCh, CaseEndingTail},
+    PatternCase{"aaaaaaaaaaaaaaazga",    0,      "AAAAAAAAAAAAAAAZGA",   "AAAAAAAAAAAAAAAZG",   17, ModeShortRest,  EndingZetStop, CaseEndingTail},
     // A word longer than 19 codes: the tests look at the 19th code.
-    PatternCase{"Konstantynopolitańczykowianeczka", 0, "KONSTANTYNOPOLITAnt", "KONSTANTYNOPOLITAnt", 19, 1, 0, 3},
-    PatternCase{"aaaaaaaaaaaaaaaaaaaaaaa", 0, "AAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAA", 18, 1, 0, 3},
-    PatternCase{"",                      0,      "",                     "",                     0, 0, 0, 3},
-    PatternCase{nullptr,                 2,      "",                     "",                     0, 2, 0, 4}));
+    PatternCase{"Konstantynopolitańczykowianeczka", 0, "KONSTANTYNOPOLITAnt", "KONSTANTYNOPOLITAnt", 19, ModeShortRest,  EndingNone,    CaseEndingTail},
+    PatternCase{"aaaaaaaaaaaaaaaaaaaaaaa", 0, "AAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAAAAAAAA", 18, ModeShortRest,  EndingNone,    CaseEndingTail},
+    PatternCase{"",                      0,      "",                     "",                     0, ModeCaseEnding, EndingNone,    CaseEndingTail},
+    PatternCase{nullptr,                 2,      "",                     "",                     0, 2,              EndingNone,    ShortRestTail}));
 
 // The pattern fields that SetPattern writes, as one comparable value.
 std::string PatternFields() {

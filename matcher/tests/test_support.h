@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstring>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,18 +11,6 @@
 #include "match_state.h"
 
 namespace vesk_test {
-
-// A word argument made from a UTF-8 test word: its cp1250 bytes, or null.
-class Word {
- public:
-  explicit Word(const char* utf8) {
-    if (utf8 != nullptr) bytes_ = ToCp1250(utf8);
-  }
-  const char* get() const { return bytes_ ? bytes_->c_str() : nullptr; }
-
- private:
-  std::optional<std::string> bytes_;
-};
 
 // A code string as text.
 inline std::string Text(const vesk::Code* codes) { return reinterpret_cast<const char*>(codes); }

@@ -175,6 +175,89 @@ TEST(Transcription, ReturnsTheTerminatorAndWritesNothingAfterIt) {
   }
 }
 
+// The rules of the transcription written out one by one, as plainly as they
+// are stated, to hold the table-driven TranscribeWord against. The byte after
+// the word's end has the code "@", as the terminator has.
+std::string TranscribedByTheRules(const std::string& cp1250) {
+  using vesk::ClassVowel;
+  using vesk::HasClass;
+  using vesk::LetterCodeTable;
+  const auto code = [&](std::size_t k) -> Code {
+    return k < cp1250.size() ? LetterCodeTable[static_cast<unsigned char>(cp1250[k])] : '@';
+  };
+  const auto bytesWithI = [&](std::size_t i) -> std::size_t { return HasClass(code(i + 1), ClassVowel) ? 2 : 1; };
+  const std::string_view softenedByI = "BCFGKMNPSWZ";
+
+  std::string codes;
+  for (std::size_t k = 0; k < cp1250.size() && codes.size() < vesk::MaxCodes;) {
+    const Code current = code(k);
+    const Code next = code(k + 1);
+    const auto pair = [&](Code first, Code second) { return current == first && next == second; };
+    if (next == 'I' && softenedByI.find(static_cast<char>(current)) != std::string_view::npos) {
+      codes += static_cast<char>(current - 'A' + 'a');
+      k += bytesWithI(k + 1);
+    } else if (pair('D', 'Z') && code(k + 2) == 'I') {
+      codes += 'y';
+      k += 1 + bytesWithI(k + 2);
+    } else if (pair('D', 'Z')) {
+      codes += 'd';
+      k += 2;
+    } else if (pair('C', 'H') || pair('C', 'Z') || pair('D', 'i') || pair('D', 'z') || pair('R', 'Z') ||
+               pair('S', 'Z')) {
+      codes += pair('C', 'H') ? 'h' : pair('C', 'Z') ? 't' : pair('D', 'i') ? 'j' : pair('D', 'z') ? 'y'
+             : pair('R', 'Z') ? 'r' : 'x';
+      k += 2;
+    } else {
+      codes += static_cast<char>(current);
+      k += 1;
+    }
+  }
+  return codes;
+}
+
+// Calls check(word) for every word of up to length bytes from alphabet,
+// each after prefix.
+template <typename Check>
+void ForEveryWord(const std::string& prefix, const std::string& alphabet, std::size_t length, Check check) {
+  check(prefix);
+  if (length == 0) return;
+  for (const char byte : alphabet) ForEveryWord(prefix + byte, alphabet, length - 1, check);
+}
+
+// Writes of TranscribeWord against the rules: the codes, the terminator, and
+// nothing after it in a buffer that had other bytes.
+void ExpectTheRules(const std::string& word, int& faults) {
+  Code target[CodeStringSize + 4];
+  std::memset(target, 0x55, sizeof target);
+  const Code* end = TranscribeWord(word.c_str(), target);
+  const std::string expected = TranscribedByTheRules(word);
+  bool right = Text(target) == expected && end == target + expected.size();
+  for (const Code* after = target + expected.size() + 1; after < target + sizeof target; ++after) {
+    right = right && *after == 0x55;
+  }
+  if (!right && ++faults <= 10) {
+    ADD_FAILURE() << "bytes \"" << word << "\": " << Text(target) << ", the rules give " << expected;
+  }
+}
+
+// Every byte that starts or ends a letter group, a vowel, a consonant that an
+// i does not soften, a capital and a non-letter (ż and ź in cp1250).
+const std::string GroupBytes = std::string("abcdhirszZt-") + '\xBF' + '\x9F';
+
+TEST(Transcription, FollowsTheRulesOnEveryShortWordOfTheGroupLetters) {
+  int faults = 0;
+  ForEveryWord("", GroupBytes, 5, [&](const std::string& word) { ExpectTheRules(word, faults); });
+  EXPECT_EQ(faults, 0);
+}
+
+TEST(Transcription, FollowsTheRulesAtTheNineteenthCode) {
+  int faults = 0;
+  for (const std::size_t lead : {15u, 16u, 17u, 18u}) {
+    ForEveryWord(std::string(lead, 'a'), GroupBytes, 4, [&](const std::string& word) { ExpectTheRules(word, faults); });
+  }
+  EXPECT_EQ(faults, 0);
+}
+
 // Words placed so that their last byte is the last readable byte: the page
 // after it faults on any read.
 class PageEnd {

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "comparison_cases.h"
-#include "test_support.h"
+#include "cp1250.h"
 #include "vesk.h"
 
 namespace {

@@ -53,10 +53,15 @@ inline constexpr ComparisonCase StemCases[] = {
     {"imię",                  0, "imiona",                  "Im",                  "ImONA",                  2,  4, NA, NA, 1},
     {"zwierzę",               0, "zwierząt",                "ZwEr",                "ZwEraT",                 4,  6, NA, NA, 1},
     {"zwierzę",               0, "zwierzętami",             "ZwEr",                "ZwEreTAmI",              4,  6, NA, NA, 1},
+    {"zwierzę",               0, "zwierzęcia",              "ZwEr",                "ZwErecA",                4,  6, NA, NA, 1},
+    {"zwierzę",               0, "zwierzęta",               "ZwEr",                "ZwEreTA",                4,  6, NA, NA, 1},
+    {"cielę",                 0, "cielęta",                 "cEL",                 "cELeTA",                 3,  5, NA, NA, 1},
+    {"ramię",                 0, "ramiona",                 "RAm",                 "RAmONA",                 3,  5, NA, NA, 1},
     {"mieszczanin",           0, "mieszczanie",             "mExtAnIN",            "mExtAnE",                6,  6, NA, NA, 1},
     {"mieszczanin",           0, "mieszczani",              "mExtAnIN",            "mExtAnI",                7,  7, NA, NA, 0},
     {"muzeum",                0, "muzea",                   "MUZEUM",              "MUZEA",                  4,  4, NA, NA, 1},
     {"muzeum",                0, "muzeu",                   "MUZEUM",              "MUZEU",                  5,  5, NA, NA, 0},
+    {"muzeum",                0, "muzeów",                  "MUZEUM",              "MUZEoW",                 4,  4, NA, NA, 1},
     {"Czech",                 0, "czeski",                  "tEh",                 "tESkI",                  2,  2, NA, NA, 0},
     {"najprawdopodobniej",    0, "najprawdopodobniejszy",   "NAJPRAWDOPODOBnEJ",   "NAJPRAWDOPODOBnEJxY",   17, 17, NA, NA, 1},
     {"dom",                   1, "domkiem",                 "DOM",                 "DOMkEM",                 3,  3, NA, NA, 1},
@@ -89,13 +94,13 @@ inline constexpr ComparisonCase LengthRuleCases[] = {
 // Edges of the rules: extra allowances, modes, odd words and odd arguments.
 inline constexpr ComparisonCase EdgeCases[] = {
     // pattern                   mode   candidate                     pattern codes  candidate codes  PM CM  d  m  answer
-    // Class 2 adds nothing with a single code after the stem.
+    // EndingNasalE adds nothing with a single code after the stem.
     {"imię",                     0,     "imię",                       "Im",          "Ime",           2, 2, NA, NA, 1},
     {"imię",                     0,     "imie",                       "Im",          "ImE",           2, 2, NA, NA, 1},
     {"imię",                     0,     "imieniem",                   "Im",          "ImEnEM",        2, 4, NA, NA, 1},
-    // Classes 1 and 4: exactly two codes short.
+    // EndingAnin and EndingUm: exactly two codes short.
     {"mieszczanin",              0,     "mieszczan",                  "mExtAnIN",    "mExtAN",        6, 6, NA, NA, 1},
-    // Class 8 needs the pattern's own codes before the "S", not near ones.
+    // EndingVowelCh needs the pattern's own codes before the "S", not near ones.
     {"Czech",                    1,     "keski",                      "tEh",         "KESkI",         2, 2, NA, NA, 0},
     // The length rule leaves at most 3 pattern codes unmatched, however long the match.
     {"warszawianka",             2,     "Warszaw",                    "WARxAwANKA",  "WARxAW",        6, 6, 4, 6, 0},

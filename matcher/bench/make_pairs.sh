@@ -3,7 +3,7 @@
 # dictionary: a fixed, seeded sample of base words, each followed by its own
 # forms and by forms of other words that share its first three letters.
 #
-#   scripts/bench-pairs.sh OUTPUT [BASES] [SEED]
+#   make_pairs.sh OUTPUT [BASES] [SEED]     (the build runs it: target matcher_bench_data)
 #
 # OUTPUT gets one word per line, "KIND<TAB>cp1250 word<TAB>ISO-8859-2 word",
 # where KIND is "base" (starts a group), "own" (a form of that base) or
@@ -11,7 +11,7 @@
 # the ISO-8859-2 one, which is its dictionary's own encoding.
 set -euo pipefail
 
-out=${1:?usage: bench-pairs.sh OUTPUT [BASES] [SEED]}
+out=${1:?usage: make_pairs.sh OUTPUT [BASES] [SEED]}
 bases=${2:-200}
 seed=${3:-20250}
 dic=/usr/share/hunspell/pl_PL.dic
@@ -21,9 +21,9 @@ others=2        # other words per base
 other_cap=12    # forms of each other word
 
 for tool in unmunch iconv; do
-  command -v "$tool" >/dev/null || { echo "bench-pairs: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "make_pairs: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
-[ -r "$dic" ] && [ -r "$aff" ] || { echo "bench-pairs: $dic is missing (hunspell-pl)" >&2; exit 1; }
+[ -r "$dic" ] && [ -r "$aff" ] || { echo "make_pairs: $dic is missing (hunspell-pl)" >&2; exit 1; }
 
 export LC_ALL=C
 tmp=$(mktemp -d)
@@ -91,6 +91,7 @@ mawk -v own_cap="$own_cap" -v other_cap="$other_cap" -F'\t' '
 
 cut -f2 "$tmp/pairs.iso" | iconv -f ISO-8859-2 -t CP1250 > "$tmp/words.cp1250"
 mkdir -p "$(dirname "$out")"
-paste <(cut -f1 "$tmp/pairs.iso") "$tmp/words.cp1250" <(cut -f2 "$tmp/pairs.iso") > "$out"
+paste <(cut -f1 "$tmp/pairs.iso") "$tmp/words.cp1250" <(cut -f2 "$tmp/pairs.iso") > "$tmp/pairs.tsv"
+mv "$tmp/pairs.tsv" "$out"
 
-echo "bench-pairs: $(grep -c '^base' "$out") base words, $(grep -vc '^base' "$out") pairs in $out"
+echo "make_pairs: $(grep -c '^base' "$out") base words, $(grep -vc '^base' "$out") pairs in $out"

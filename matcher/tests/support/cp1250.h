@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,5 +63,17 @@ inline std::string ToCp1250(std::string_view utf8) {
   }
   return out;
 }
+
+// A word argument made from a UTF-8 test word: its cp1250 bytes, or null.
+class Word {
+ public:
+  explicit Word(const char* utf8) {
+    if (utf8 != nullptr) bytes_ = ToCp1250(utf8);
+  }
+  const char* get() const { return bytes_ ? bytes_->c_str() : nullptr; }
+
+ private:
+  std::optional<std::string> bytes_;
+};
 
 }  // namespace vesk_test

@@ -7,7 +7,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 
 stamp=/var/tmp/setup-vesk-deps.stamp
-want="v3"
+want="v4"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && [ "${FORCE_DEPS:-}" != 1 ]; then
   exit 0
 fi

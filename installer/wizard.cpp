@@ -8,8 +8,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <algorithm>
-
 namespace installer {
 
 namespace {
@@ -31,13 +29,6 @@ QString unreadEntriesText(const QStringList& entries)
         quoted << u'"' + entry + u'"';
     const char16_t* sentence = entries.size() == 1 ? UnreadEntry : UnreadEntries;
     return QString::fromUtf16(sentence).arg(quoted.join(u", ")) + u' ' + QString::fromUtf16(EntryForm);
-}
-
-bool anyDriveSelectable(const platform::FileSystem& fs)
-{
-    const auto& drives = fs.drives();
-    return std::any_of(drives.begin(), drives.end(),
-                       [&](const platform::Drive& d) { return fs.selectable(d.letter).ok; });
 }
 
 constexpr const char16_t* ExitQuestion = u"UWAGA! Nie zaleca się zakańcznia tego programu przed zakończeniem "
@@ -93,7 +84,8 @@ bool checkDriveTable()
     QStringList paragraphs;
     if (!fs.unreadEntries().isEmpty())
         paragraphs << unreadEntriesText(fs.unreadEntries());
-    const bool usable = anyDriveSelectable(fs);
+    // The file system starts on a drive that can be selected, when there is one.
+    const bool usable = !fs.currentDrive().isEmpty();
     if (!usable)
         paragraphs << QString::fromUtf16(NoUsableDrive);
     if (!paragraphs.isEmpty())

@@ -13,15 +13,11 @@ set -euo pipefail
 setup=$1 cmake=$2 demo_drives=$3
 source "${BASH_SOURCE[0]%/*}/../../scripts/xsession.sh"
 
-xsession_skip_when_missing links_road_test
+xsession_start_test links_road_test "$cmake" "$demo_drives"
+work=$drives
 
 fail() { echo "links_road_test: FAIL: $*" >&2; exit 1; }
 
-xsession_start
-work=$(mktemp -d /tmp/links-road-test-XXXXXX)
-trap 'xsession_stop; rm -rf "$work"' EXIT
-
-"$cmake" -DDEMO_DIR="$work" -P "$demo_drives"
 outside=$work/outside nowe=$work/c/OsKelmar/Szablony/Nowe
 mkdir -p "$outside" "$nowe"
 echo "another user's file" >"$outside/secret.txt"
